@@ -1,0 +1,122 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "app/catalogue.h"
+#include "app/deal_tab_handlers.h"
+#include "app/hosts.h"
+#include "app/main_window_controls.h"
+#include "deals/crawl_deals.h"
+#include "deals/deal_page.h"
+#include "deals/sort_list_view.h"
+#include "demo/demo_marketplace.h"
+#include "net/fetch.h"
+#include "ui/scaled_pacer.h"
+#include "ui/scripted_desktop.h"
+
+namespace quvolo {
+namespace {
+
+constexpr int kWantedPages = 100;
+
+// A demo marketplace and the game of it whose deal list comes nearest above 100 pages.
+struct HundredPageGame {
+    std::unique_ptr<demo::DemoMarketplace> demo;
+    std::string game_id;
+    std::int64_t pages = 0;
+};
+
+HundredPageGame find_hundred_page_game() {
+    for (const double scale : {1.0, 2.0, 4.0, 8.0}) {
+        HundredPageGame found;
+        demo::DemoOptions options;
+        options.scale = scale;
+        options.today = demo::CalendarDate{2025, 5, 14};
+        found.demo = demo::DemoMarketplace::start(options);
+        const std::string host = found.demo->base_url();
+        MainWindowControls controls;
+        ui::LoadGeneration generations;
+        fill_game_lists(fetch_page(catalogue_address(host)),
+                        {controls.deal.game_lists(), controls.monitor.game_lists()}, generations,
+                        generations.begin(), {});
+        const auto& ids = controls.deal.游戏列表_游戏名_编号;
+        for (int i = 0; i < ids.count(); ++i) {
+            const std::int64_t pages =
+                deal_page_count(fetch_page(deal_list_address(host, {ids.item(i)}, 1)));
+            if (pages >= kWantedPages && (found.pages == 0 || pages < found.pages)) {
+                found.game_id = ids.item(i);
+                found.pages = pages;
+            }
+        }
+        if (found.pages > 0) {
+            return found;
+        }
+    }
+    return {};
+}
+
+// The whole crawl of about 100 pages of 80 deals against the demo marketplace, on in-memory
+// controls with no pauses: every page read over loopback, cut and written cell by cell, then
+// summarized and copied for the day filter.
+void crawl_hundred_pages(benchmark::State& state) {
+    static const HundredPageGame game = find_hundred_page_game();
+    if (game.pages == 0) {
+        state.SkipWithError("no game of the demo has 100 pages of deals");
+        return;
+    }
+    ui::ScriptedDesktop desktop;
+    ui::ScaledPacer pacer(0);
+    const PageReader reader = [](const std::string& address, std::stop_token stop) {
+        FetchControl control;
+        control.stop = std::move(stop);
+        return fetch_page(address, {}, control);
+    };
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto controls = std::make_unique<MainWindowControls>();
+        controls->deal.游戏列表_游戏名_显.append("game");
+        controls->deal.游戏列表_游戏名_编号.append(game.game_id);
+        controls->deal.游戏列表_游戏名_显.select(0);
+        controls->deal.游戏列表_游戏名_编号.select(0);
+        DealCrawlState crawl_state;
+        crawl_state.claim();
+        state.ResumeTiming();
+        crawl_deals(deal_crawl_controls(*controls), crawl_state,
+                    {game.demo->base_url(), reader, desktop, pacer, {}});
+        rows = controls->deal.成交信息.row_count();
+    }
+    state.counters["pages"] = static_cast<double>(game.pages);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(crawl_hundred_pages)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A deal list of 100,000 rows sorted by its price column: many equal prices, thousands
+// separators, and the exact placement of ties.
+void sort_hundred_thousand_rows(benchmark::State& state) {
+    MainWindowControls controls;
+    ui::ReportList& deals = controls.deal.成交信息;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> price(1, 20000);
+    std::vector<ui::ReportRow> rows;
+    for (int row = 0; row < 100000; ++row) {
+        const int yuan = price(random);
+        std::string text = std::to_string(yuan);
+        if (yuan >= 1000) {
+            text.insert(text.size() - 3, ",");
+        }
+        rows.push_back({std::to_string(100000 - row), "name", "place", "type", text + ".50", "1",
+                        "25-05-13 10:00:00", "http://t/detail"});
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        deals.replace_rows(rows);
+        state.ResumeTiming();
+        sort_list_view(deals, 4, SortType::number);
+    }
+}
+BENCHMARK(sort_hundred_thousand_rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quvolo
