@@ -67,7 +67,7 @@ void MainWindowLogic::load_catalogue_on_worker() {
         services_.tasks.run_on_window([this, turn, games = std::move(games)] {
             catalogue_turns_.write(turn, [&] {
                 show_catalogue(games, catalogue_targets());
-                activity().show(GBK("游戏名 列表载入完成！"));
+                activity().show(catalogue_loaded_text(games));
             });
         });
     });
