@@ -1,7 +1,7 @@
 #include "app/catalogue.h"
 
 #include "net/fetch.h"
-#include "text/pattern_matcher.h"
+#include "ui/activity.h"
 
 namespace quvolo {
 namespace {
@@ -21,23 +21,11 @@ std::string catalogue_address(std::string_view catalogue_host) {
            "/ajax.axd?methodName=GETALLGAMESDATAv31&cache=20&IsGameID=false&jsoncallback=callgame";
 }
 
-std::vector<CatalogueGame> parse_catalogue(std::string_view answer) {
-    PatternMatcher matcher;
-    matcher.run("id:'(.*?)',name:'(.*?)'", answer);
-    const int count = matcher.match_count();
-    std::vector<CatalogueGame> games;
-    games.reserve(static_cast<std::size_t>(count));
-    for (int i = 1; i <= count; ++i) {
-        games.push_back({matcher.submatch_text(i, 1), matcher.submatch_text(i, 2)});
-    }
-    return games;
-}
-
-void show_catalogue(const std::vector<CatalogueGame>& games, const CatalogueTargets& lists) {
+void show_catalogue(const Catalogue& catalogue, const CatalogueTargets& lists) {
     std::vector<std::string> names, ids;
-    names.reserve(games.size());
-    ids.reserve(games.size());
-    for (const auto& game : games) {
+    names.reserve(catalogue.size());
+    ids.reserve(catalogue.size());
+    for (const auto& game : catalogue.games) {
         names.push_back(game.name);
         ids.push_back(game.id);
     }
@@ -45,10 +33,16 @@ void show_catalogue(const std::vector<CatalogueGame>& games, const CatalogueTarg
     show_games(lists.monitor_tab, names, ids);
 }
 
-std::size_t load_catalogue_now(std::string_view catalogue_host, MainWindowControls& controls) {
-    const auto games = parse_catalogue(fetch_page(catalogue_address(catalogue_host)));
-    show_catalogue(games, {controls.deal.game_lists(), controls.monitor.game_lists()});
-    return games.size();
+std::size_t load_catalogue_now(std::string_view catalogue_host, MainWindowControls& controls,
+                               std::stop_token stop) {
+    const Catalogue catalogue =
+        parse_catalogue(fetch_page(catalogue_address(catalogue_host), {}, stoppable(stop)));
+    if (stop.stop_requested()) {
+        return 0;
+    }
+    show_catalogue(catalogue, {controls.deal.game_lists(), controls.monitor.game_lists()});
+    ui::ActivityDisplay{controls.状态, controls.状态条1}.show(catalogue_loaded_text(catalogue));
+    return catalogue.size();
 }
 
 }  // namespace quvolo

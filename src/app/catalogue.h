@@ -1,23 +1,16 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "app/catalogue_answer.h"
 #include "app/main_window_controls.h"
 #include "selection/game_lists.h"
 
 namespace quvolo {
 
 std::string catalogue_address(std::string_view catalogue_host);
-
-struct CatalogueGame {
-    std::string id;
-    std::string name;
-};
-
-// The games of a catalogue answer in its order, names and identifiers as they stand.
-std::vector<CatalogueGame> parse_catalogue(std::string_view answer);
 
 // The game lists of both query tabs, filled together from one catalogue.
 struct CatalogueTargets {
@@ -27,10 +20,12 @@ struct CatalogueTargets {
 
 // Replaces all eight lists with the games. Each list is written whole, so a name never stands
 // beside another game's identifier.
-void show_catalogue(const std::vector<CatalogueGame>& games, const CatalogueTargets& lists);
+void show_catalogue(const Catalogue& catalogue, const CatalogueTargets& lists);
 
-// Reads the catalogue and shows it in the game lists of both tabs on the calling thread, for
-// the command line and tests; the number of games.
-std::size_t load_catalogue_now(std::string_view catalogue_host, MainWindowControls& controls);
+// Reads the catalogue and shows it in the game lists of both tabs on the calling thread, with
+// the activity's closing text, for the command line and tests; the number of games. A stop
+// ends the request at once and leaves the lists as they were.
+std::size_t load_catalogue_now(std::string_view catalogue_host, MainWindowControls& controls,
+                               std::stop_token stop = {});
 
 }  // namespace quvolo

@@ -30,7 +30,7 @@ void GameFilterHandlers::load_catalogue() {
         jobs_.tasks.run_on_window([this, turn, games = std::move(games)] {
             catalogue_turns_.write(turn, [&] {
                 show_catalogue(games, {deal_.game_lists(), monitor_.game_lists()});
-                activity_.show(GBK("游戏名 列表载入完成！"));
+                activity_.show(catalogue_loaded_text(games));
             });
         });
     });

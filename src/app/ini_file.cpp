@@ -1,52 +1,53 @@
 #include "app/ini_file.h"
 
+#include "files/read_small_file.h"
 #include "files/replace_file.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace quvolo {
 namespace {
 
+constexpr std::string_view kBlanks = " \t\r";
+
 std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
+    const auto first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) {
         return {};
     }
-    const auto last = text.find_last_not_of(" \t\r");
+    const auto last = text.find_last_not_of(kBlanks);
     return text.substr(first, last - first + 1);
-}
-
-bool is_section_header(std::string_view line) {
-    const auto text = trimmed(line);
-    return text.size() >= 2 && text.front() == '[' && text.back() == ']';
-}
-
-std::string_view section_name(std::string_view line) {
-    const auto text = trimmed(line);
-    return trimmed(text.substr(1, text.size() - 2));
-}
-
-// The key of a "key=value" line, or nothing for comments and other lines.
-std::optional<std::string_view> key_of(std::string_view line) {
-    const auto text = trimmed(line);
-    if (text.empty() || text.front() == ';' || text.front() == '#') {
-        return std::nullopt;
-    }
-    const auto equals = text.find('=');
-    if (equals == std::string_view::npos) {
-        return std::nullopt;
-    }
-    return trimmed(text.substr(0, equals));
 }
 
 }  // namespace
 
+IniFile::Line::Line(std::string_view line) : text(line) {
+    const std::string_view content = trimmed(line);
+    is_blank = content.empty();
+    if (content.size() >= 2 && content.front() == '[' && content.back() == ']') {
+        is_header = true;
+        name = trimmed(content.substr(1, content.size() - 2));
+        return;
+    }
+    if (is_blank || content.front() == ';' || content.front() == '#') {
+        return;
+    }
+    const auto equals = line.find('=');
+    if (equals != std::string_view::npos) {
+        name = trimmed(line.substr(0, equals));
+        value_at = equals + 1;
+    }
+}
+
+std::optional<IniFile> IniFile::load(const std::filesystem::path& path, std::string& problem) {
+    std::optional<std::string> text = read_small_file(path.string(), kMostIniBytes, problem);
+    if (!text) {
+        return std::nullopt;
+    }
+    return parse(*text);
+}
+
 IniFile IniFile::read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str());
+    std::string ignored_problem;
+    return load(path, ignored_problem).value_or(IniFile());
 }
 
 IniFile IniFile::parse(std::string_view text) {
@@ -69,7 +70,7 @@ IniFile IniFile::parse(std::string_view text) {
 
 std::size_t IniFile::find_section(std::string_view section) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (is_section_header(lines_[i]) && section_name(lines_[i]) == section) {
+        if (lines_[i].is_header && lines_[i].name == section) {
             return i;
         }
     }
@@ -78,10 +79,20 @@ std::size_t IniFile::find_section(std::string_view section) const {
 
 std::size_t IniFile::section_end(std::size_t header) const {
     std::size_t end = header + 1;
-    while (end < lines_.size() && !is_section_header(lines_[end])) {
+    while (end < lines_.size() && !lines_[end].is_header) {
         ++end;
     }
     return end;
+}
+
+const IniFile::Line* IniFile::find_key(std::string_view section, std::string_view key) const {
+    const auto header = find_section(section);
+    for (std::size_t i = header + 1; i < lines_.size() && !lines_[i].is_header; ++i) {
+        if (lines_[i].value_at > 0 && lines_[i].name == key) {
+            return &lines_[i];
+        }
+    }
+    return nullptr;
 }
 
 bool IniFile::has_section(std::string_view section) const {
@@ -89,51 +100,45 @@ bool IniFile::has_section(std::string_view section) const {
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
-    const auto header = find_section(section);
-    if (header == lines_.size()) {
+    const Line* line = find_key(section, key);
+    if (line == nullptr) {
         return std::nullopt;
     }
-    for (std::size_t i = header + 1; i < section_end(header); ++i) {
-        if (key_of(lines_[i]) == key) {
-            const auto& line = lines_[i];
-            return std::string(trimmed(std::string_view(line).substr(line.find('=') + 1)));
-        }
-    }
-    return std::nullopt;
+    return std::string(trimmed(std::string_view(line->text).substr(line->value_at)));
 }
 
 void IniFile::set_value(std::string_view section, std::string_view key, std::string_view value) {
     const std::string line = std::string(key) + "=" + std::string(value);
     const auto header = find_section(section);
     if (header == lines_.size()) {
-        while (!lines_.empty() && trimmed(lines_.back()).empty()) {
+        while (!lines_.empty() && lines_.back().is_blank) {
             lines_.pop_back();
         }
         if (!lines_.empty()) {
-            lines_.emplace_back();
+            lines_.emplace_back("");
         }
-        lines_.push_back("[" + std::string(section) + "]");
-        lines_.push_back(line);
+        lines_.emplace_back("[" + std::string(section) + "]");
+        lines_.emplace_back(line);
         return;
     }
     const auto end = section_end(header);
     auto insert_at = end;
     for (std::size_t i = header + 1; i < end; ++i) {
-        if (key_of(lines_[i]) == key) {
-            lines_[i] = line;
+        if (lines_[i].value_at > 0 && lines_[i].name == key) {
+            lines_[i] = Line(line);
             return;
         }
-        if (!trimmed(lines_[i]).empty()) {
+        if (!lines_[i].is_blank) {
             insert_at = i + 1;
         }
     }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert_at), line);
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert_at), Line(line));
 }
 
 std::string IniFile::text() const {
     std::string text;
     for (const auto& line : lines_) {
-        text += line;
+        text += line.text;
         text += "\r\n";
     }
     return text;

@@ -18,9 +18,15 @@ void write_program_files(const std::filesystem::path& program_dir) {
     if (!std::filesystem::exists(alarm, error)) {
         write_file_replacing(alarm.string(), alarm_sound(), ignored_reason);
     }
-    auto config = IniFile::read(config_path(program_dir));
-    config.set_value("基本配置", "版本号", kInstalledVersion);
-    config.write(config_path(program_dir));
+    // A file that is not a settings file (too large, a FIFO, ...) is left as it is rather than
+    // replaced by the one line of the version.
+    std::string ignored_problem;
+    auto config = IniFile::load(config_path(program_dir), ignored_problem);
+    if (!config) {
+        return;
+    }
+    config->set_value("基本配置", "版本号", kInstalledVersion);
+    config->write(config_path(program_dir));
 }
 
 }  // namespace quvolo

@@ -22,7 +22,8 @@ std::filesystem::path choose_config_path(
 }
 
 HostSetup set_up_hosts(const std::filesystem::path& config_file) {
-    const IniFile config = IniFile::read(config_file);
+    std::string problem;
+    const IniFile config = IniFile::load(config_file, problem).value_or(IniFile());
     if (auto hosts = configured_hosts(config)) {
         std::string note;
         for (const auto& key : unusable_host_keys(config)) {
@@ -35,12 +36,16 @@ HostSetup set_up_hosts(const std::filesystem::path& config_file) {
     }
     std::shared_ptr<demo::DemoMarketplace> demo = demo::DemoMarketplace::start({});
     if (!demo) {
-        return {{}, nullptr, "没有配置服务器地址，演示市场也无法启动：所有查询都会得到空结果。"};
+        return {{},
+                nullptr,
+                (problem.empty() ? "没有配置服务器地址" : "配置文件未读取（" + problem + "）") +
+                    "，演示市场也无法启动：所有查询都会得到空结果。"};
     }
     const std::string base = demo->base_url();
+    const std::string why = problem.empty() ? "没有配置服务器地址（config.ini 的 [hosts] 一节）"
+                                            : "配置文件未读取（" + problem + "）";
     return {hosts_all_at(base), std::move(demo),
-            "演示市场：没有配置服务器地址（config.ini 的 [hosts] 一节），已在 " + base +
-                " 启动内置的演示市场。"};
+            "演示市场：" + why + "，已在 " + base + " 启动内置的演示市场。"};
 }
 
 }  // namespace quvolo

@@ -38,23 +38,38 @@ void insert_value(ui::ReportList& values, const std::string& value) {
 
 // Puts one page's deals on top of the list, numbered from offset + 1 up, the page's first deal
 // on top, and fills their cells one field at a time.
-void add_page_rows(const std::vector<std::string>& pieces, std::int64_t offset,
+void add_page_rows(const std::vector<DealCells>& deals, std::int64_t offset,
                    const DealCrawlControls& controls) {
-    const int count = static_cast<int>(pieces.size());
+    const int count = static_cast<int>(deals.size());
     for (int j = 1; j <= count; ++j) {
         controls.成交信息.insert_row(0, std::to_string(offset + j));
     }
-    for (const DealField& field : deal_field_passes()) {
+    const std::vector<DealField>& fields = deal_field_passes();
+    for (std::size_t pass = 0; pass < fields.size(); ++pass) {
+        const int column = fields[pass].column;
         for (int j = 0; j < count; ++j) {
-            const std::string cell = text_between(pieces[j], field.left, field.right);
-            controls.成交信息.set_cell(j, field.column, cell);
-            if (field.column == kDealUnitPriceColumn) {
+            const std::string& cell = deals[j][pass];
+            controls.成交信息.set_cell(j, column, cell);
+            if (column == kDealUnitPriceColumn) {
                 insert_value(controls.单价_隐, unit_price_value(cell));
-            } else if (field.column == kDealPriceColumn) {
+            } else if (column == kDealPriceColumn) {
                 insert_value(controls.总合_隐, price_value(cell));
             }
         }
     }
+}
+
+// "查询完毕！", followed by what the result lacks when pages failed or the budget ran out.
+std::string finished_text(int failed_pages, bool over_budget, std::int64_t rows) {
+    std::string text = GBK("查询完毕！");
+    if (failed_pages > 0) {
+        text += GBK("（") + std::to_string(failed_pages) + GBK(" 页读取失败，结果不完整）");
+    }
+    if (over_budget) {
+        text += GBK("（结果超过 ") + std::to_string(ui::kCrawlBudgetMiB) + GBK(" MiB，只保留前 ") +
+                std::to_string(rows) + GBK(" 笔）");
+    }
+    return text;
 }
 
 }  // namespace
@@ -63,6 +78,7 @@ void crawl_deals(const DealCrawlControls& controls, DealCrawlState& state,
                  const DealCrawlEnvironment& environment) {
     const BusyRelease release(state);
     state.finished = false;
+    state.failed_pages = 0;
     const std::stop_token& stop = environment.stop;
     const DealChoiceLists& choices = controls.choices;
 
@@ -90,29 +106,33 @@ void crawl_deals(const DealCrawlControls& controls, DealCrawlState& state,
     if (stop.stop_requested()) {
         return;
     }
+    int failed_pages = deal_page_read(page) ? 0 : 1;
     const std::int64_t pages = deal_page_count(page);
     std::int64_t offset = 0;
-    for (std::int64_t p = 1; p <= pages; ++p) {
+    ui::ListBudget budget(ui::mebibytes(ui::kCrawlBudgetMiB));
+    for (std::int64_t p = 1; p <= pages && !budget.spent(); ++p) {
         // A single page is used as first read; with more, page 1 is read again in the loop.
         if (pages != 1) {
             page = environment.read_page(deal_list_address(trading_host, ids, p), stop);
             if (stop.stop_requested()) {
                 return;
             }
+            failed_pages += deal_page_read(page) ? 0 : 1;
         }
-        const std::vector<std::string> pieces = deal_pieces(page);
-        add_page_rows(pieces, offset, controls);
-        offset += static_cast<std::int64_t>(pieces.size());
+        const std::vector<DealCells> deals = cut_deals(deal_pieces(page), budget);
+        add_page_rows(deals, offset, controls);
+        offset += static_cast<std::int64_t>(deals.size());
         if (!environment.pacer.pause(kPauseAfterPage, stop)) {
             return;
         }
     }
+    state.failed_pages = failed_pages;
 
     summarize_deals(deal_count_text(page) + GBK(" 笔"), controls.总合_隐, controls.单价_隐,
                     controls.summary());
     save_deal_snapshot(controls.snapshot());
     state.finished = true;
-    controls.status.status_bar.set_part(1, GBK("查询完毕！"));
+    controls.status.show(finished_text(failed_pages, budget.spent(), offset));
     controls.status.status_bar.set_part(2, date_time_text(environment.now()));
 }
 

@@ -11,6 +11,9 @@ struct DealCrawlState {
     std::atomic<bool> busy{false};
     // Whether the last crawl ran to its end; the restore needs one.
     std::atomic<bool> finished{false};
+    // The pages of the last crawl that could not be read (a failed request, an error page, a
+    // page cut short); its result lacks their deals.
+    std::atomic<int> failed_pages{0};
 
     // Takes the crawl for a new run; false when one is already running.
     bool claim() { return !busy.exchange(true); }

@@ -4,12 +4,19 @@
 
 #include "text/gbk_literal.h"
 #include "text/gbk_search.h"
-#include "text/needle_finder.h"
 #include "text/numbers.h"
 #include "text/split.h"
 #include "text/text_between.h"
 
 namespace quvolo {
+
+namespace {
+
+std::string deal_footer(std::string_view page) {
+    return text_between(page, "<li class=\"yeshu\">", GBK("页</li>"));
+}
+
+}  // namespace
 
 std::string deal_list_address(std::string_view trading_host, const DealQueryIds& ids,
                               std::int64_t page) {
@@ -24,36 +31,19 @@ std::int64_t deal_page_count(std::string_view page) {
     return std::clamp<std::int64_t>(text_to_integer(pager), 0, kMostDealPages);
 }
 
-namespace {
-
-// The text up to the separator that ends its piece number most + 1 (all of it without one):
-// enough to split off the first `most` pieces as the whole text gives them, while a page that
-// repeats the separator is never split whole.
-std::string_view leading_pieces(std::string_view text, std::string_view separator,
-                                std::size_t most) {
-    NeedleFinder finder(text, separator, false);
-    std::size_t at = finder.find(0);
-    for (std::size_t found = 1; found <= most && at != NeedleFinder::npos; ++found) {
-        at = finder.find(at + separator.size());
-    }
-    return text.substr(0, at);
-}
-
-}  // namespace
-
 std::vector<std::string> deal_pieces(std::string_view page) {
     constexpr std::string_view separator = " </div><div class=\"listmain";
     const std::string block =
         text_between(page, GBK(">成交时间</li>"), "<div class=\"pagebox beta\">");
-    std::vector<std::string> pieces =
-        split_text(leading_pieces(block, separator, kMostDealsPerPage), separator);
-    pieces.resize(std::min(pieces.size(), kMostDealsPerPage));
-    return pieces;
+    return split_text_leading(block, separator, kMostDealsPerPage);
+}
+
+bool deal_page_read(std::string_view page) {
+    return !deal_footer(page).empty();
 }
 
 std::string deal_count_text(std::string_view page) {
-    const std::string footer = text_between(page, "<li class=\"yeshu\">", GBK("页</li>"));
-    return text_between(footer, GBK("共 "), GBK(" 单"));
+    return text_between(deal_footer(page), GBK("共 "), GBK(" 单"));
 }
 
 const std::vector<DealField>& deal_field_passes() {
@@ -80,6 +70,28 @@ std::string price_value(std::string_view price_cell) {
 std::string unit_price_value(std::string_view unit_price_cell) {
     const int yuan = find_text(unit_price_cell, GBK("元"));
     return yuan < 1 ? std::string() : std::string(unit_price_cell.substr(0, yuan - 1));
+}
+
+std::vector<DealCells> cut_deals(const std::vector<std::string>& pieces, ui::ListBudget& budget) {
+    const std::vector<DealField>& fields = deal_field_passes();
+    std::vector<DealCells> deals;
+    for (const std::string& piece : pieces) {
+        DealCells cells;
+        cells.reserve(fields.size());
+        // The sequence number and the two hidden values are kept with the cells.
+        std::size_t bytes = kSequenceNumberBytes;
+        for (const DealField& field : fields) {
+            cells.push_back(text_between(piece, field.left, field.right));
+            const bool hidden_too =
+                field.column == kDealPriceColumn || field.column == kDealUnitPriceColumn;
+            bytes += cells.back().size() * (hidden_too ? 2 : 1);
+        }
+        if (!budget.take(bytes, fields.size() + 3)) {
+            break;
+        }
+        deals.push_back(std::move(cells));
+    }
+    return deals;
 }
 
 }  // namespace quvolo

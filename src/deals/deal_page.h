@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/list_budget.h"
+
 namespace quvolo {
 
 // The identifiers of a deal query; "-1" stands for all areas, servers or goods types.
@@ -35,6 +37,11 @@ inline constexpr std::size_t kMostDealsPerPage = 200;
 // kMostDealsPerPage.
 std::vector<std::string> deal_pieces(std::string_view page);
 
+// Whether the page is a deal-list page read whole: its footer ("共 N 单，共 M 页") stands after
+// the deals, so a failed request, an error page or a body cut short has none, while a page
+// without deals has one.
+bool deal_page_read(std::string_view page);
+
 // The number of deals as the page's footer states it ("共 N 单"); empty without a footer.
 std::string deal_count_text(std::string_view page);
 
@@ -52,10 +59,18 @@ inline constexpr int kDealUnitPriceColumn = 5;
 inline constexpr int kDealPriceColumn = 4;
 inline constexpr int kDealTimeColumn = 6;
 inline constexpr int kDealAddressColumn = 7;
+inline constexpr std::size_t kSequenceNumberBytes = 20;
 
 // The numbers behind the figures: the price without its thousands commas, and the text before
 // the first "元" of the unit price (empty when it has none).
 std::string price_value(std::string_view price_cell);
 std::string unit_price_value(std::string_view unit_price_cell);
+
+// One deal's cells in the order of deal_field_passes().
+using DealCells = std::vector<std::string>;
+
+// The cells of the leading pieces whose cells, hidden values and sequence number the budget
+// still holds; the first piece that does not fit ends the cutting.
+std::vector<DealCells> cut_deals(const std::vector<std::string>& pieces, ui::ListBudget& budget);
 
 }  // namespace quvolo

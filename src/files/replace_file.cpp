@@ -1,7 +1,10 @@
 #include "files/replace_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cerrno>
@@ -65,6 +68,30 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
+// A file that outgrows the file-size limit must fail its write with EFBIG, so that the
+// temporary file is removed, instead of killing the process with SIGXFSZ.
+void ignore_file_size_signal() {
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
+
+// The replacement takes over the replaced file's owner (where permitted) and mode; a new
+// file keeps the umask's. The owner first, since changing it may clear set-id bits.
+void take_over_mode_and_owner(const std::string& path, int fd) {
+    struct stat replaced {};
+    if (::lstat(path.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) {
+        return;
+    }
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+        // Without the right to give the file away, its group is still kept where we may.
+        (void)::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+    }
+    (void)::fchmod(fd, replaced.st_mode & 07777);
+}
+
 // Makes the rename itself durable; a failure here loses nothing already written.
 void flush_directory_of(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -80,12 +107,14 @@ void flush_directory_of(const std::string& path) {
 
 bool write_file_replacing(const std::string& path, std::string_view bytes,
                           std::string& failure_reason) {
+    ignore_file_size_signal();
     std::string temporary;
     const int fd = create_temporary_beside(path, temporary);
     if (fd < 0) {
         failure_reason = reason_for(GBK("无法在目标文件夹中创建文件 "), path, errno);
         return false;
     }
+    take_over_mode_and_owner(path, fd);
     const auto give_up = [&](const std::string& what_failed) {
         failure_reason = reason_for(what_failed, path, errno);
         ::unlink(temporary.c_str());

@@ -1,5 +1,7 @@
 #include "text/split.h"
 
+#include <algorithm>
+
 #include "text/needle_finder.h"
 
 namespace quvolo {
@@ -18,6 +20,23 @@ std::vector<std::string> split_text(std::string_view text, std::string_view sepa
             pieces.emplace_back(piece);
         }
     });
+    return pieces;
+}
+
+std::vector<std::string> split_text_leading(std::string_view text, std::string_view separator,
+                                            std::size_t most) {
+    if (separator.empty()) {
+        return most == 0 ? std::vector<std::string>() : split_text(text, separator);
+    }
+    // The text up to the separator that ends piece most + 1 (all of it without one) splits
+    // into the same first pieces as the whole text.
+    NeedleFinder finder(text, separator, false);
+    std::size_t at = finder.find(0);
+    for (std::size_t found = 1; found <= most && at != NeedleFinder::npos; ++found) {
+        at = finder.find(at + separator.size());
+    }
+    std::vector<std::string> pieces = split_text(text.substr(0, at), separator);
+    pieces.resize(std::min(pieces.size(), most));
     return pieces;
 }
 

@@ -12,6 +12,11 @@ namespace quvolo {
 // whole.
 std::vector<std::string> split_text(std::string_view text, std::string_view separator);
 
+// The first `most` pieces of split_text(text, separator), without taking the rest apart: a text
+// that repeats the separator endlessly costs no more than `most` pieces.
+std::vector<std::string> split_text_leading(std::string_view text, std::string_view separator,
+                                            std::size_t most);
+
 // Every occurrence of `from` (at character boundaries, left to right, not overlapping) replaced
 // by `to`; an empty `from` leaves the text as it is.
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "app/host_config.h"
 #include "app/ini_file.h"
+#include "app/start_up.h"
 
 namespace quvolo {
 namespace {
@@ -35,6 +40,54 @@ TEST(IniFile, ValuesAreReadFromTheirOwnSectionOnly) {
     EXPECT_EQ(file.value("b", "key"), "2");
     EXPECT_EQ(file.value("c", "key"), std::nullopt);
     EXPECT_EQ(file.value("a", "other"), std::nullopt);
+}
+
+TEST(IniFile, KeysAreFoundInLargeSectionsAndBesideOddLines) {
+    std::string text = "[hosts]\n";
+    for (int i = 0; i < 20000; ++i) {
+        text += "key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    }
+    text += "; trading=http://comment\n=nameless\nno equals sign\n[ hosts2 ]\ntrading=2\n";
+    const auto file = IniFile::parse(text);
+    EXPECT_EQ(file.value("hosts", "key19999"), "19999");
+    EXPECT_EQ(file.value("hosts", "trading"), std::nullopt);
+    EXPECT_EQ(file.value("hosts", ""), "nameless");
+    EXPECT_EQ(file.value("hosts2", "trading"), "2");
+}
+
+class IniFileOnDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    const std::filesystem::path dir_ =
+        std::filesystem::temp_directory_path() / "quvolo_ini_on_disk_test";
+};
+
+TEST_F(IniFileOnDisk, OnlyARegularFileOfAtMostOneMebibyteIsRead) {
+    const auto larger = dir_ / "larger.ini";
+    std::ofstream(larger) << "[hosts]\n" << std::string(kMostIniBytes, ';') << "\n";
+    const auto fifo = dir_ / "fifo.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& refused :
+         {larger, fifo, std::filesystem::path("/dev/zero")}) {
+        std::string problem;
+        EXPECT_EQ(IniFile::load(refused, problem), std::nullopt) << refused;
+        EXPECT_NE(problem.find(refused.string()), std::string::npos) << problem;
+        EXPECT_FALSE(IniFile::read(refused).has_section("hosts"));
+
+        const HostSetup setup = set_up_hosts(refused);
+        EXPECT_NE(setup.note.find("配置文件未读取"), std::string::npos) << setup.note;
+        EXPECT_NE(setup.note.find(refused.string()), std::string::npos) << setup.note;
+        EXPECT_TRUE(setup.demo);
+    }
+    const auto exact = dir_ / "exact.ini";
+    std::ofstream(exact) << "[s]\nk=v\n" << std::string(kMostIniBytes - 8, ';');
+    std::string problem;
+    ASSERT_TRUE(IniFile::load(exact, problem)) << problem;
+    EXPECT_EQ(IniFile::load(exact, problem)->value("s", "k"), "v");
 }
 
 TEST(HostConfig, NoHostsSectionMeansTheDemoMarketplace) {

@@ -44,6 +44,13 @@ TEST_F(ProgramFiles, TheVersionIsRecordedAndOtherKeysKept) {
     EXPECT_EQ(config.value("hosts", "trading"), "http://t");
 }
 
+TEST_F(ProgramFiles, AConfigThatIsNoSettingsFileIsLeftAlone) {
+    const std::string larger = "[hosts]\n" + std::string(kMostIniBytes, ';');
+    std::ofstream(config_path(dir_)) << larger;
+    write_program_files(dir_);
+    EXPECT_EQ(read_all(config_path(dir_)), larger);
+}
+
 TEST_F(ProgramFiles, AReadOnlyDirectoryIsNotAnError) {
     EXPECT_NO_THROW(write_program_files("/nonexistent-directory"));
 }
