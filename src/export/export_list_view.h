@@ -11,7 +11,7 @@ namespace quvolo {
 
 // Writes the list to file_path as an Excel 97-2003 workbook of one sheet: a title row with
 // the titles of the chosen columns, then one row of text cells per list row, in list order.
-// Texts are GBK and stored as UTF-16.
+// Texts are GBK, stored as UTF-16, or one byte a character when all are below U+0100.
 //   columns, use_columns: the column indexes in the order they appear; without use_columns
 //     every column of the list, first to last.
 //   sheet_name, use_sheet_name: GBK, made valid for Excel; without use_sheet_name "Sheet1".
