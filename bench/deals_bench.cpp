@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -50,11 +51,8 @@ void crawl_hundred_pages(benchmark::State& state) {
 }
 BENCHMARK(crawl_hundred_pages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A deal list of 100,000 rows sorted by its price column: many equal prices, thousands
-// separators, and the exact placement of ties.
-void sort_hundred_thousand_rows(benchmark::State& state) {
-    MainWindowControls controls;
-    ui::ReportList& deals = controls.deal.成交信息;
+// 100,000 deal rows: many equal prices, thousands separators.
+std::vector<ui::ReportRow> hundred_thousand_deal_rows() {
     std::mt19937 random(11);
     std::uniform_int_distribution<int> price(1, 20000);
     std::vector<ui::ReportRow> rows;
@@ -67,14 +65,41 @@ void sort_hundred_thousand_rows(benchmark::State& state) {
         rows.push_back({std::to_string(100000 - row), "name", "place", "type", text + ".50", "1",
                         "25-05-13 10:00:00", "http://t/detail"});
     }
+    return rows;
+}
+
+constexpr int kPriceColumn = 4;
+
+// The deal list sorted by its price column, with the exact placement of ties.
+void sort_hundred_thousand_rows(benchmark::State& state) {
+    MainWindowControls controls;
+    ui::ReportList& deals = controls.deal.成交信息;
+    const std::vector<ui::ReportRow> rows = hundred_thousand_deal_rows();
     for (auto _ : state) {
         state.PauseTiming();
         deals.replace_rows(rows);
         state.ResumeTiming();
-        sort_list_view(deals, 4, SortType::number);
+        sort_list_view(deals, kPriceColumn, SortType::number);
     }
 }
 BENCHMARK(sort_hundred_thousand_rows)->Unit(benchmark::kMillisecond);
+
+// Its baseline: std::stable_sort of the same prices, already read as numbers.
+void stable_sort_hundred_thousand_prices(benchmark::State& state) {
+    std::vector<double> prices;
+    for (const ui::ReportRow& row : hundred_thousand_deal_rows()) {
+        prices.push_back(sort_number(row.cells[kPriceColumn]));
+    }
+    std::vector<double> keys;
+    for (auto _ : state) {
+        state.PauseTiming();
+        keys = prices;
+        state.ResumeTiming();
+        std::stable_sort(keys.begin(), keys.end());
+        benchmark::DoNotOptimize(keys.data());
+    }
+}
+BENCHMARK(stable_sort_hundred_thousand_prices)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quvolo

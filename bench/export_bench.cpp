@@ -63,10 +63,14 @@ void export_deals(benchmark::State& state) {
             break;
         }
     }
+    // Time per exported row, to hold a full sheet against a small one.
+    state.counters["per_row"] = benchmark::Counter(
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["file_bytes"] =
         static_cast<double>(std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0);
     std::filesystem::remove_all(directory);
 }
-BENCHMARK(export_deals)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(export_deals)->Arg(5000)->Arg(50000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 }  // namespace

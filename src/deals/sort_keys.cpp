@@ -84,6 +84,9 @@ unsigned next_character(std::string_view text, std::size_t& at, bool fold_case) 
 }  // namespace
 
 double sort_number(std::string_view text) {
+    if (text.find(',') == std::string_view::npos) {
+        return text_to_number(text);
+    }
     std::string digits;
     digits.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -1,10 +1,17 @@
 #include "deals/sort_list_view.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "deals/bisection_placement.h"
+#include "deals/radix_sort.h"
 #include "deals/ranked_sequence.h"
+#include "deals/tie_groups.h"
 #include "text/gbk_literal.h"
 
 namespace quvolo {
@@ -13,7 +20,7 @@ namespace {
 // Row indexes in their new order, keys placed one after another by bisection over the keys
 // placed so far. compare(a, b) is negative, zero or positive.
 template <class Key, class Compare>
-std::vector<int> bisection_order(const std::vector<Key>& keys, Compare compare) {
+std::vector<int> placed_one_by_one(const std::vector<Key>& keys, Compare compare) {
     RankedSequence<int> placed;  // row indexes, their keys ascending
     const auto key_at = [&](std::size_t position) -> const Key& {
         return keys[static_cast<std::size_t>(placed.at(position))];
@@ -55,12 +62,29 @@ std::vector<int> bisection_order(const std::vector<Key>& keys, Compare compare) 
     return order;
 }
 
-std::vector<int> logical_order(const std::vector<ui::ReportRow>& rows, std::size_t column) {
+// The same order, from the keys' tie groups where equality is transitive on the keys.
+template <class Key, class Compare>
+std::vector<int> bisection_order(const std::vector<std::pair<Key, int>>& sorted,
+                                 const std::vector<Key>& keys, Compare compare) {
+    if (const std::optional<std::vector<int>> groups = tie_groups(sorted, compare)) {
+        return bisection_order_of_groups(*groups);
+    }
+    return placed_one_by_one(keys, compare);
+}
+
+std::vector<int> bisection_order(const std::vector<double>& keys) {
+    const bool finite =
+        std::all_of(keys.begin(), keys.end(), [](double key) { return std::isfinite(key); });
+    if (!finite) {
+        return placed_one_by_one(keys, compare_with_tolerance);
+    }
+    return bisection_order(sorted_with_rows(keys), keys, compare_with_tolerance);
+}
+
+std::vector<int> logical_order(const std::vector<std::string>& texts) {
     std::deque<int> order;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const bool is_false =
-            column < rows[row].cells.size() && rows[row].cells[column] == GBK("假");
-        if (is_false) {
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        if (texts[row] == GBK("假")) {
             order.push_back(static_cast<int>(row));
         } else {
             order.push_front(static_cast<int>(row));
@@ -70,57 +94,51 @@ std::vector<int> logical_order(const std::vector<ui::ReportRow>& rows, std::size
 }
 
 template <class Read>
-auto column_keys(const std::vector<ui::ReportRow>& rows, std::size_t column, Read read) {
+auto column_keys(const std::vector<std::string>& texts, Read read) {
     std::vector<decltype(read(std::string_view()))> keys;
-    keys.reserve(rows.size());
-    for (const auto& row : rows) {
-        keys.push_back(read(column < row.cells.size() ? std::string_view(row.cells[column])
-                                                      : std::string_view()));
+    keys.reserve(texts.size());
+    for (const std::string& text : texts) {
+        keys.push_back(read(text));
     }
     return keys;
 }
 
-std::vector<int> sorted_order(const std::vector<ui::ReportRow>& rows, std::size_t column,
-                              SortType type, bool case_sensitive) {
+std::vector<int> sorted_order(const std::vector<std::string>& texts, SortType type,
+                              bool case_sensitive) {
     switch (type) {
         case SortType::logical:
-            return logical_order(rows, column);
+            return logical_order(texts);
         case SortType::number:
-            return bisection_order(column_keys(rows, column, sort_number), compare_with_tolerance);
+            return bisection_order(column_keys(texts, sort_number));
         case SortType::date_time:
-            return bisection_order(column_keys(rows, column, date_time_days),
-                                   compare_with_tolerance);
+            return bisection_order(column_keys(texts, date_time_days));
         case SortType::text:
             break;
     }
-    return bisection_order(column_keys(rows, column, [](std::string_view text) { return text; }),
-                           [case_sensitive](std::string_view a, std::string_view b) {
-                               return compare_text(a, b, case_sensitive);
-                           });
+    const auto compare = [case_sensitive](std::string_view a, std::string_view b) {
+        return compare_text(a, b, case_sensitive);
+    };
+    const std::vector<std::string_view> keys =
+        column_keys(texts, [](std::string_view text) { return text; });
+    const auto less = [&compare](std::string_view a, std::string_view b) {
+        return compare(a, b) < 0;
+    };
+    return bisection_order(sorted_with_rows(keys, less), keys, compare);
 }
 
 }  // namespace
 
 void sort_list_view(ui::ReportList& list, int column, SortType type, bool case_sensitive,
                     bool ascending) {
-    std::vector<ui::ReportRow> rows = list.rows();
-    if (rows.empty() || column < 0) {
+    const std::vector<std::string> texts = list.column_cells(column);
+    if (texts.empty() || column < 0) {
         return;
     }
-    std::vector<int> order =
-        sorted_order(rows, static_cast<std::size_t>(column), type, case_sensitive);
-    std::vector<ui::ReportRow> sorted;
-    sorted.reserve(rows.size());
-    const std::size_t n = order.size();
-    for (std::size_t r = 0; r < n; ++r) {
-        sorted.push_back(
-            std::move(rows[static_cast<std::size_t>(order[ascending ? r : n - 1 - r])]));
+    std::vector<int> order = sorted_order(texts, type, case_sensitive);
+    if (!ascending) {
+        std::reverse(order.begin(), order.end());
     }
-    const int selected = list.selected_row();
-    list.replace_rows(std::move(sorted));
-    if (selected >= 0) {
-        list.select_row(selected);
-    }
+    list.reorder_rows(order);
 }
 
 }  // namespace quvolo

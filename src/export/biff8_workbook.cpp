@@ -29,8 +29,9 @@ constexpr std::uint16_t kBiff8Version = 0x0600;
 constexpr std::uint16_t kGlobalsSubstream = 0x0005;
 constexpr std::uint16_t kWorksheetSubstream = 0x0010;
 constexpr std::uint16_t kCodePageUtf16 = 1200;
-// Every string is stored as UTF-16: the flags byte of an uncompressed string.
+// The flags byte of a string stored as UTF-16, and of one stored compressed (the low bytes).
 constexpr std::uint8_t kUtf16Flags = 0x01;
+constexpr std::uint8_t kCompressedFlags = 0x00;
 // Style XFs 0-14 are the built-in styles; XF 15 is the cell format every cell uses.
 constexpr int kStyleXfCount = 15;
 constexpr std::uint16_t kCellXf = kStyleXfCount;
@@ -140,6 +141,32 @@ struct SetStart {
     std::uint16_t record_offset;
 };
 
+bool fits_compressed(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x100; });
+}
+
+// Bytes of each character: a text whose characters are all below U+0100 is stored
+// compressed, one byte a character.
+struct StringEncoding {
+    std::uint8_t flags;
+    std::size_t width;
+};
+
+StringEncoding encoding_of(std::u16string_view text) {
+    return fits_compressed(text) ? StringEncoding{kCompressedFlags, 1}
+                                 : StringEncoding{kUtf16Flags, 2};
+}
+
+void put_characters(std::string& out, std::u16string_view text, std::size_t width) {
+    if (width == 2) {
+        put_utf16(out, text);
+        return;
+    }
+    for (char16_t unit : text) {
+        put_u8(out, static_cast<std::uint8_t>(unit));
+    }
+}
+
 // The shared strings, split over CONTINUE records: a string's header never splits, a
 // character never splits, and a string continued in a new record starts it with its flags.
 // Returns where every dsst-th string starts, for EXTSST.
@@ -152,7 +179,8 @@ std::vector<SetStart> write_shared_strings(BiffRecordStream& out, const TextWork
     put_u32(out.bytes(), static_cast<std::uint32_t>(book.strings.size()));
     for (std::size_t i = 0; i < book.strings.size(); ++i) {
         std::u16string_view text = book.strings[i];
-        if (out.room() < kStringHeader + (text.empty() ? 0 : 2)) {
+        const StringEncoding encoding = encoding_of(text);
+        if (out.room() < kStringHeader + (text.empty() ? 0 : encoding.width)) {
             out.end();
             out.begin(kContinue);
         }
@@ -161,17 +189,17 @@ std::vector<SetStart> write_shared_strings(BiffRecordStream& out, const TextWork
                             static_cast<std::uint16_t>(out.position() - out.record_start())});
         }
         put_u16(out.bytes(), static_cast<std::uint16_t>(text.size()));
-        put_u8(out.bytes(), kUtf16Flags);
+        put_u8(out.bytes(), encoding.flags);
         for (;;) {
-            const std::size_t fits = std::min(text.size(), out.room() / 2);
-            put_utf16(out.bytes(), text.substr(0, fits));
+            const std::size_t fits = std::min(text.size(), out.room() / encoding.width);
+            put_characters(out.bytes(), text.substr(0, fits), encoding.width);
             text.remove_prefix(fits);
             if (text.empty()) {
                 break;
             }
             out.end();
             out.begin(kContinue);
-            put_u8(out.bytes(), kUtf16Flags);
+            put_u8(out.bytes(), encoding.flags);
         }
     }
     out.end();

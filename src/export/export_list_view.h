@@ -21,7 +21,7 @@ struct ExportOptions {
 
 // Writes the list to file_path as an Excel 97-2003 workbook of one sheet: a title row with
 // the titles of the chosen columns, then one row of text cells per list row, in list order.
-// Texts are GBK and stored as UTF-16.
+// Texts are GBK, stored as UTF-16, or one byte a character when all are below U+0100.
 // Returns true when the workbook was written. A file already at file_path is replaced only
 // once the new one is complete. On false, failure_reason (when given) says why in GBK.
 bool export_list_view(const ui::ReportList& list, const std::string& file_path,

@@ -1,5 +1,6 @@
 #include "text/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -59,6 +60,15 @@ std::string ascii_number_prefix(std::string_view text) {
     return ascii;
 }
 
+// The text as ASCII; converted into `converted` only when it holds a double-byte character.
+std::string_view ascii_text(std::string_view text, std::string& converted) {
+    if (std::none_of(text.begin(), text.end(), starts_double_byte)) {
+        return text;
+    }
+    converted = ascii_number_prefix(text);
+    return converted;
+}
+
 bool is_blank(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -99,7 +109,8 @@ NumberSpan leading_number(std::string_view ascii, bool allow_point) {
 }  // namespace
 
 double text_to_number(std::string_view text) {
-    const std::string ascii = ascii_number_prefix(text);
+    std::string converted;
+    const std::string_view ascii = ascii_text(text, converted);
     const NumberSpan number = leading_number(ascii, true);
     if (!number.has_digits) {
         return 0;
@@ -113,7 +124,8 @@ double text_to_number(std::string_view text) {
 }
 
 std::int64_t text_to_integer(std::string_view text) {
-    const std::string ascii = ascii_number_prefix(text);
+    std::string converted;
+    const std::string_view ascii = ascii_text(text, converted);
     const NumberSpan number = leading_number(ascii, false);
     if (!number.has_digits) {
         return 0;

@@ -154,4 +154,46 @@ void MemoryReportList::replace_rows(std::vector<ReportRow> rows) {
     notify_change();
 }
 
+std::vector<std::string> MemoryReportList::column_cells(int column) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> texts;
+    texts.reserve(rows_.size());
+    for (const ReportRow& row : rows_) {
+        const bool present = column >= 0 && static_cast<std::size_t>(column) < row.cells.size();
+        texts.push_back(present ? row.cells[static_cast<std::size_t>(column)] : std::string());
+    }
+    return texts;
+}
+
+void MemoryReportList::reorder_rows(const std::vector<int>& order) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!is_permutation_of_rows(order)) {
+            return;
+        }
+        // Moved out and back, so that no row is copied and no block of the deque reallocated.
+        std::vector<ReportRow> taken(std::make_move_iterator(rows_.begin()),
+                                     std::make_move_iterator(rows_.end()));
+        auto to = rows_.begin();
+        for (const int row : order) {
+            *to++ = std::move(taken[static_cast<std::size_t>(row)]);
+        }
+    }
+    notify_change();
+}
+
+bool MemoryReportList::is_permutation_of_rows(const std::vector<int>& order) const {
+    if (order.size() != rows_.size()) {
+        return false;
+    }
+    std::vector<bool> seen(order.size());
+    for (const int row : order) {
+        if (row < 0 || static_cast<std::size_t>(row) >= order.size() || seen[row]) {
+            return false;
+        }
+        seen[row] = true;
+    }
+    return true;
+}
+
 }  // namespace quvolo::ui

@@ -28,11 +28,14 @@ class MemoryReportList : public ReportList, public ChangeNotifier {
     void clear_styles() override;
     std::vector<ReportRow> rows() const override;
     void replace_rows(std::vector<ReportRow> rows) override;
+    std::vector<std::string> column_cells(int column) const override;
+    void reorder_rows(const std::vector<int>& order) override;
 
     const std::vector<ReportColumn>& columns() const { return columns_; }
 
   private:
     bool has_cell(int row, int column) const;
+    bool is_permutation_of_rows(const std::vector<int>& order) const;
 
     const std::vector<ReportColumn> columns_;
     mutable std::mutex mutex_;

@@ -69,6 +69,12 @@ class ReportList {
     // Whole-list reads and writes, so that large lists are not moved a cell at a time.
     virtual std::vector<ReportRow> rows() const = 0;
     virtual void replace_rows(std::vector<ReportRow> rows) = 0;
+    // The texts of one column, top to bottom; an absent column reads as empty texts.
+    virtual std::vector<std::string> column_cells(int column) const = 0;
+    // Puts the rows in a new order, order[i] naming the row that becomes row i; the selection
+    // stays at its position. An order that is not a permutation of the rows now held (the list
+    // changed meanwhile) leaves the list as it is.
+    virtual void reorder_rows(const std::vector<int>& order) = 0;
 };
 
 }  // namespace quvolo::ui

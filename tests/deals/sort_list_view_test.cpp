@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 #include "deal_fixtures.h"
@@ -145,12 +146,12 @@ TEST(SortListView, AnEmptyListIsNotWritten) {
 }
 
 // The bisection exactly as defined, on plain vectors, to hold the fast placement against.
-std::vector<int> reference_order(const std::vector<double>& keys) {
-    std::vector<double> sorted;
+template <class Key, class Compare>
+std::vector<int> reference_order(const std::vector<Key>& keys, Compare cmp) {
+    std::vector<Key> sorted;
     std::vector<int> order;
-    const auto cmp = [](double a, double b) { return a - b < -1e-7 ? -1 : (a - b > 1e-7 ? 1 : 0); };
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const double x = keys[i];
+        const Key x = keys[i];
         const std::size_t c = sorted.size();
         std::size_t t = 1;
         if (c == 0) {
@@ -178,6 +179,11 @@ std::vector<int> reference_order(const std::vector<double>& keys) {
     return order;
 }
 
+std::vector<int> reference_order(const std::vector<double>& keys) {
+    return reference_order(
+        keys, [](double a, double b) { return a - b < -1e-7 ? -1 : (a - b > 1e-7 ? 1 : 0); });
+}
+
 TEST(SortListView, LargeListsWithManyTiesMatchThePlainBisection) {
     std::mt19937 random(7);
     for (const int distinct : {3, 50, 5000}) {
@@ -190,6 +196,43 @@ TEST(SortListView, LargeListsWithManyTiesMatchThePlainBisection) {
             values.push_back(value);
         }
         EXPECT_EQ(order_after(keys, SortType::number), reference_order(values)) << distinct;
+    }
+}
+
+// Prices a little under the tolerance apart: each equals its neighbours but not the ones
+// beyond, so ties are not groups and every key must be placed against the keys themselves.
+TEST(SortListView, ChainsOfPricesWithinTheToleranceMatchThePlainBisection) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> step(0, 40);
+    std::vector<std::string> keys;
+    std::vector<double> values;
+    for (int i = 0; i < 3000; ++i) {
+        const int steps = step(random);
+        char text[32];
+        std::snprintf(text, sizeof text, "1.%09d", steps * 60);
+        keys.push_back(text);
+        values.push_back(std::stod(text));
+    }
+    EXPECT_EQ(order_after(keys, SortType::number), reference_order(values));
+}
+
+TEST(SortListView, LargeTextListsWithManyTiesMatchThePlainBisection) {
+    const std::vector<std::string> words{"a", "A", "ab", "aB", "b", "中", "中a", "啊", ""};
+    std::mt19937 random(3);
+    std::uniform_int_distribution<std::size_t> pick(0, words.size() - 1);
+    std::vector<std::string> keys;
+    std::vector<std::string> gbk_keys;
+    for (int i = 0; i < 4000; ++i) {
+        keys.push_back(words[pick(random)]);
+        gbk_keys.push_back(gbk(keys.back()));
+    }
+    for (const bool case_sensitive : {true, false}) {
+        const auto compare = [case_sensitive](const std::string& a, const std::string& b) {
+            return compare_text(a, b, case_sensitive);
+        };
+        EXPECT_EQ(order_after(keys, SortType::text, case_sensitive),
+                  reference_order(gbk_keys, compare))
+            << case_sensitive;
     }
 }
 

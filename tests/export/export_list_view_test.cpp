@@ -11,6 +11,7 @@
 #include <functional>
 #include <numeric>
 
+#include "export/biff8_workbook.h"
 #include "export_fixtures.h"
 #include "text/codepage.h"
 #include "ui/memory_captions.h"
@@ -214,6 +215,43 @@ TEST(ExportListView, LongTextsSpanManyRecords) {
     const XlsContents book = read_xls(directory.file("long.xls"));
     expect_clean_workbook(book);
     EXPECT_EQ(book.rows, expected_sheet(titles, rows, all_columns(3)));
+}
+
+// Texts whose characters are all below U+0100 (ASCII, and "°±×÷éèüà" from GBK) go one byte
+// a character, continued across record bounds with the flags of their own kind, beside UTF-16
+// texts split the same way.
+TEST(ExportListView, OneByteTextsSpanRecordsBesideUtf16Ones) {
+    TemporaryDirectory directory;
+    TextTable rows;
+    for (int i = 0; i < 300; ++i) {
+        rows.push_back({repeated("a", 1 + (i * 613) % 9000) + std::to_string(i),
+                        repeated("°±×÷éèüà", 1 + (i * 41) % 700) + std::to_string(i),
+                        repeated("汉", 1 + (i * 97) % 5000) + std::to_string(i)});
+    }
+    const std::vector<std::string> titles = {"ascii", "latin", "汉字"};
+    const auto list = gbk_list(titles, rows);
+    std::string reason;
+    ASSERT_TRUE(export_list_view(*list, directory.file("bytes.xls"), {.sheet_name = ""}, &reason))
+        << gbk_to_utf8(reason);
+
+    const XlsContents book = read_xls(directory.file("bytes.xls"));
+    expect_clean_workbook(book);
+    EXPECT_EQ(book.rows, expected_sheet(titles, rows, all_columns(3)));
+}
+
+TEST(Biff8Workbook, StringsBelowU0100AreStoredCompressed) {
+    const TextWorkbook book{.sheet_name = u"S",
+                            .strings = {u"plain ascii", u"°é×", u"汉字", u""},
+                            .column_count = 1,
+                            .cells = {0, 1, 2, 3}};
+    const std::string stream = biff8_workbook_stream(book);
+    const auto holds = [&stream](std::string_view bytes) {
+        return stream.find(bytes) != std::string::npos;
+    };
+    // Length, flags (0 compressed, 1 UTF-16), characters.
+    EXPECT_TRUE(holds(std::string_view("\x0b\x00\x00plain ascii", 14)));
+    EXPECT_TRUE(holds(std::string_view("\x03\x00\x00\xb0\xe9\xd7", 6)));
+    EXPECT_TRUE(holds(std::string_view("\x02\x00\x01\x49\x6c\x57\x5b", 7)));
 }
 
 // The most rows a sheet holds; the table of unique texts grows past what the first

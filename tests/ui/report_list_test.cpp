@@ -90,5 +90,43 @@ TEST(MemoryReportList, CellStylesStayWithTheirRow) {
     EXPECT_TRUE(list.rows().front().styles.empty());
 }
 
+TEST(MemoryReportList, ReorderMovesWholeRowsAndRefusesAnythingButAPermutation) {
+    auto list = two_column_list();
+    for (const char* text : {"a", "b", "c"}) {
+        list.insert_row(-1, text);
+    }
+    list.set_cell(2, 1, "c2");
+    const CellStyle alarm{.text = 0xFF0000, .background = std::nullopt};
+    list.set_cell_style(2, 1, alarm);
+    list.select_row(1);
+    int writes = 0;
+    list.set_change_listener([&writes] { ++writes; });
+
+    for (const std::vector<int>& refused :
+         std::vector<std::vector<int>>{{0, 1}, {0, 1, 2, 0}, {0, 0, 1}, {0, 1, 3}, {-1, 0, 1}}) {
+        list.reorder_rows(refused);
+    }
+    EXPECT_EQ(first_column(list), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(writes, 0);
+
+    list.reorder_rows({2, 0, 1});
+    EXPECT_EQ(first_column(list), (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(list.cell(0, 1), "c2");
+    EXPECT_EQ(list.cell_style(0, 1), alarm);
+    EXPECT_EQ(list.selected_row(), 1);
+    EXPECT_EQ(writes, 1);
+}
+
+TEST(MemoryReportList, ColumnCellsReadAbsentColumnsAsEmpty) {
+    auto list = two_column_list();
+    list.insert_row(-1, "a");
+    list.insert_row(-1, "b");
+    list.set_cell(1, 1, "b2");
+    EXPECT_EQ(list.column_cells(0), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(list.column_cells(1), (std::vector<std::string>{"", "b2"}));
+    EXPECT_EQ(list.column_cells(2), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(list.column_cells(-1), (std::vector<std::string>{"", ""}));
+}
+
 }  // namespace
 }  // namespace quvolo::ui
