@@ -1,7 +1,9 @@
 // The updater: started by the program without arguments, it compares the installed version in
-// config.ini beside it with the publisher's version service and tells the user the outcome.
+// config.ini ($QUVOLO_CONFIG, set by the program, else the one beside it) with the publisher's
+// version service and tells the user the outcome.
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -12,6 +14,7 @@
 #include "app/publisher_pages.h"
 #include "app/version_answer.h"
 #include "net/fetch.h"
+#include "qt/chinese_locale.h"
 
 namespace {
 
@@ -22,6 +25,16 @@ std::string publisher_address(const quvolo::IniFile& config) {
     }
     const auto hosts = quvolo::configured_hosts(config);
     return hosts ? hosts->publisher : std::string();
+}
+
+// An installed updater has no config.ini beside it: the program names the one it wrote.
+std::filesystem::path config_file() {
+    if (const char* handed_over = std::getenv("QUVOLO_CONFIG"); handed_over && *handed_over) {
+        return handed_over;
+    }
+    return std::filesystem::path(
+               QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()) /
+           "config.ini";
 }
 
 QString utf8(const std::string& text) {
@@ -40,8 +53,8 @@ QMessageBox::StandardButton show_box(QMessageBox::Icon icon, const QString& text
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const auto directory = QCoreApplication::applicationDirPath().toStdString();
-    const auto config = quvolo::IniFile::read(std::filesystem::path(directory) / "config.ini");
+    quvolo::qt::use_chinese_locale(application);
+    const auto config = quvolo::IniFile::read(config_file());
     const std::string installed =
         config.value("基本配置", "版本号").value_or(std::string(quvolo::kInstalledVersion));
     const std::string publisher = publisher_address(config);

@@ -51,20 +51,8 @@ MainWindow::MainWindow(MainWindowControls& controls, MainWindowHandlers& handler
     layout->addWidget(tabs_);
     setCentralWidget(central);
     build_export_progress(controls, central);
-    build_status_bar(controls);
-}
-
-void MainWindow::build_status_bar(MainWindowControls& controls) {
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("状态条1"));
-    StatusBarView::Parts parts{};
-    const int stretches[] = {3, 4, 2};
-    for (int index = 0; index < static_cast<int>(parts.size()); ++index) {
-        parts[index] = new QLabel(bar);
-        parts[index]->setMinimumWidth(60);
-        bar->addWidget(parts[index], stretches[index]);
-    }
-    new StatusBarView(controls.状态条1, parts, bar);
+    statusBar()->setObjectName(QStringLiteral("状态条1"));
+    build_status_bar(*statusBar(), controls.状态条1);
 }
 
 void MainWindow::build_export_progress(MainWindowControls& controls, QWidget* central) {

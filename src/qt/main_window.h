@@ -32,7 +32,6 @@ class MainWindow : public QMainWindow {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void build_status_bar(MainWindowControls& controls);
     void build_export_progress(MainWindowControls& controls, QWidget* central);
 
     MainWindowHandlers& handlers_;

@@ -1,24 +1,33 @@
 #include "qt/status_views.h"
 
-#include <QLabel>
 #include <QProgressBar>
+#include <QStatusBar>
 
 #include "qt/gbk_qstring.h"
+#include "qt/status_parts_row.h"
 
 namespace quvolo::qt {
 
-StatusBarView::StatusBarView(ui::MemoryStatusBar& store, Parts parts, QObject* parent)
-    : StoreView(store, parent), store_(store), parts_(parts) {
-    for (QLabel* part : parts_) {
-        part->setTextFormat(Qt::PlainText);
-    }
+static_assert(StatusPartsRow::kParts == ui::MemoryStatusBar::kParts);
+
+StatusBarView::StatusBarView(ui::MemoryStatusBar& store, StatusPartsRow& row)
+    : StoreView(store, &row), store_(store), row_(row) {
     redraw();
 }
 
 void StatusBarView::redraw() {
-    for (int index = 0; index < static_cast<int>(parts_.size()); ++index) {
-        parts_[index]->setText(to_qstring(store_.part(index)));
+    std::array<QString, StatusPartsRow::kParts> texts;
+    for (int index = 0; index < StatusPartsRow::kParts; ++index) {
+        texts[index] = to_qstring(store_.part(index));
     }
+    row_.set_texts(texts);
+}
+
+StatusBarView* build_status_bar(QStatusBar& bar, ui::MemoryStatusBar& store) {
+    auto* row = new StatusPartsRow(1, &bar);
+    row->setObjectName(QStringLiteral("状态条1_parts"));
+    bar.addWidget(row, 1);
+    return new StatusBarView(store, *row);
 }
 
 ProgressBarView::ProgressBarView(ui::MemoryProgressBar& store, QProgressBar& widget)
