@@ -1,15 +1,18 @@
 #include "net/curl_web_source.h"
 
+#include "net/connection_pool.h"
 #include "net/fetch.h"
 
 namespace quvolo {
 
+CurlWebSource::CurlWebSource() : connections_(ConnectionPool::create()) {}
+
 std::string CurlWebSource::page(const std::string& address, std::stop_token stop) {
-    return fetch_page(address, {}, stoppable(std::move(stop)));
+    return fetch_page(address, {}, stoppable(std::move(stop), connections_));
 }
 
 std::string CurlWebSource::bytes(const std::string& address, std::stop_token stop) {
-    return fetch_bytes(address, {}, stoppable(std::move(stop)));
+    return fetch_bytes(address, {}, stoppable(std::move(stop), connections_));
 }
 
 }  // namespace quvolo

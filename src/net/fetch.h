@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -10,6 +11,8 @@
 #include <utility>
 
 namespace quvolo {
+
+class ConnectionPool;
 
 // The optional parameters of one request; every caller in the program passes none.
 struct FetchRequest {
@@ -24,20 +27,27 @@ struct FetchRequest {
 struct FetchControl {
     std::stop_token stop;                 // a stop aborts the request in flight: empty result
     std::function<void()> between_reads;  // called before each read (the window's yield)
-    // Connecting, and any pause with no byte moving either way, may last this long; a long
-    // read that keeps moving has no limit.
+    // Connecting, and any pause with no byte moving either way, may last this long.
     std::chrono::milliseconds timeout{18000};
+    // The whole request may last this long, so a body trickling in, or interim answers without
+    // end, cannot hold a read for ever.
+    std::chrono::milliseconds deadline{120000};
     std::size_t body_limit = std::size_t{64} << 20;  // a longer body gives an empty result
+    // Where the connection is taken from and left open for the next request; null: a
+    // connection of its own, closed at the end.
+    std::shared_ptr<ConnectionPool> connections;
 };
 
-// Each call makes one request on its own connection and keeps nothing afterwards, so any number
-// of threads may call at once. Redirects are not followed. A connection that breaks or stalls
-// after part of the body arrived gives that part.
+// Any number of threads may call at once. Redirects are not followed. A connection that breaks,
+// stalls or passes the deadline after part of the body arrived gives that part. A kept
+// connection that the server closed meanwhile is replaced by a fresh one unseen.
 
 // The program's own requests: defaults everywhere, aborted by the token.
-inline FetchControl stoppable(std::stop_token stop) {
+inline FetchControl stoppable(std::stop_token stop,
+                              std::shared_ptr<ConnectionPool> connections = nullptr) {
     FetchControl control;
     control.stop = std::move(stop);
+    control.connections = std::move(connections);
     return control;
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <optional>
 #include <stop_token>
 
+#include "net/connection_pool.h"
 #include "net/curl_handles.h"
 
 namespace quvolo {
@@ -106,12 +108,24 @@ TransferResult run_transfer(CURL* easy, const FetchControl& control) {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, keep_header);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &received);
 
-    CurlMulti multi(curl_multi_init());
-    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) {
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(control.deadline.count()));
+
+    // Declared before the easy handle leaves it, so a pooled handle goes back only then.
+    std::optional<ConnectionPool::Lease> lease;
+    CurlMulti own_multi;
+    CURLM* multi = nullptr;
+    if (control.connections) {
+        lease.emplace(control.connections->take());
+        multi = lease->get();
+    } else {
+        own_multi.reset(curl_multi_init());
+        multi = own_multi.get();
+    }
+    if (multi == nullptr || curl_multi_add_handle(multi, easy) != CURLM_OK) {
         return {};
     }
-    bool stopped = drive(multi.get(), easy, control);
-    curl_multi_remove_handle(multi.get(), easy);
+    bool stopped = drive(multi, easy, control);
+    curl_multi_remove_handle(multi, easy);
 
     if (stopped || received.over_limit) {
         received.result.body.clear();

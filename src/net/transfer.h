@@ -13,9 +13,10 @@ struct TransferResult {
     std::string headers;  // the last response's raw header block
 };
 
-// Runs the prepared easy handle to its end. A network failure keeps what had arrived; a stop
-// or a body over the limit gives an empty body. A pause of
-// control.timeout without any byte moving either way counts as a dropped connection.
+// Runs the prepared easy handle to its end, on a connection of control.connections when given.
+// A network failure keeps what had arrived; a stop or a body over the limit gives an empty
+// body. A pause of control.timeout without any byte moving either way counts as a dropped
+// connection, and so does control.deadline passing.
 TransferResult run_transfer(CURL* easy, const FetchControl& control);
 
 }  // namespace quvolo
