@@ -16,11 +16,6 @@ void show_games(const GameLists& lists, const std::vector<std::string>& names,
 
 }  // namespace
 
-std::string catalogue_address(std::string_view catalogue_host) {
-    return std::string(catalogue_host) +
-           "/ajax.axd?methodName=GETALLGAMESDATAv31&cache=20&IsGameID=false&jsoncallback=callgame";
-}
-
 void show_catalogue(const Catalogue& catalogue, const CatalogueTargets& lists) {
     std::vector<std::string> names, ids;
     names.reserve(catalogue.size());

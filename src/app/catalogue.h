@@ -4,13 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/catalogue_answer.h"
 #include "app/main_window_controls.h"
+#include "selection/catalogue_answer.h"
 #include "selection/game_lists.h"
 
 namespace quvolo {
-
-std::string catalogue_address(std::string_view catalogue_host);
 
 // The game lists of both query tabs, filled together from one catalogue.
 struct CatalogueTargets {

@@ -1,4 +1,4 @@
-#include "app/catalogue_answer.h"
+#include "selection/catalogue_answer.h"
 
 #include "text/gbk_literal.h"
 #include "text/pattern_matcher.h"
@@ -14,6 +14,11 @@ bool is_whole_answer(std::string_view answer) {
 }
 
 }  // namespace
+
+std::string catalogue_address(std::string_view catalogue_host) {
+    return std::string(catalogue_host) +
+           "/ajax.axd?methodName=GETALLGAMESDATAv31&cache=20&IsGameID=false&jsoncallback=callgame";
+}
 
 Catalogue parse_catalogue(std::string_view answer) {
     Catalogue catalogue;

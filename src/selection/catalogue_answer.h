@@ -25,6 +25,9 @@ struct Catalogue {
     std::size_t size() const { return games.size(); }
 };
 
+// The catalogue service's address on its host: every game of the marketplace.
+std::string catalogue_address(std::string_view catalogue_host);
+
 // The games of a catalogue answer in its order, names and identifiers as they stand.
 Catalogue parse_catalogue(std::string_view answer);
 
