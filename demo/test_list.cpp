@@ -1,6 +1,7 @@
 #include "demo/test_list.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "demo/game_words.h"
 #include "demo/rng.h"
@@ -23,6 +24,21 @@ std::string shortened(const std::string& name) {
     return after_last_wide == 0 ? name : name.substr(0, after_last_wide);
 }
 
+// The name with its Latin letters in the other case ("天龙OL" -> "天龙ol"), as a portal may
+// write it; the second byte of a double-byte character is left alone.
+std::string other_letter_case(const std::string& name) {
+    std::string out = name;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c >= 0x80) {
+            ++i;
+        } else if (std::isalpha(c)) {
+            out[i] = static_cast<char>(c ^ 0x20);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 TestEntry test_entry(const GameWorld& world, std::int64_t today, int index) {
@@ -33,11 +49,19 @@ TestEntry test_entry(const GameWorld& world, std::int64_t today, int index) {
     entry.review_path = "/game/" + std::to_string(kFirstReviewNumber + index) + "/";
     const double kind = rng.unit();
     const auto& by_trade = world.by_trade();
-    const Game* game = by_trade[rng.below(std::min<std::size_t>(300, by_trade.size()))];
+    const std::size_t traded = std::min<std::size_t>(300, by_trade.size());
+    const std::size_t pick = rng.below(traded);
+    const Game* game = by_trade[pick];
     if (kind < 0.4) {
         entry.name = game->name;
-    } else if (kind < 0.55) {
+    } else if (kind < 0.5) {
         entry.name = shortened(game->name);
+    } else if (kind < 0.6) {
+        // A name with Latin letters, so that the other case shows.
+        for (std::size_t i = 1; i < traded && other_letter_case(game->name) == game->name; ++i) {
+            game = by_trade[(pick + i) % traded];
+        }
+        entry.name = other_letter_case(game->name);
     } else {
         static const char* const kTails[] = {"", "", "", "2", "OL", "Online"};
         entry.name = rng.pick(words.new_game_names) + kTails[rng.below(6)];

@@ -24,7 +24,8 @@ inline constexpr int kTestEntriesPerPage = 50;
 inline constexpr int kFirstReviewNumber = 20001;
 
 // Entry 0 is the newest test. Some names are the marketplace's own games, some are only
-// contained in one of its names, the rest are new games the marketplace does not carry.
+// contained in one of its names, some have its letters in the other case, the rest are new
+// games the marketplace does not carry.
 TestEntry test_entry(const GameWorld& world, std::int64_t today, int index);
 
 }  // namespace quvolo::demo
