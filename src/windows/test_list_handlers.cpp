@@ -127,26 +127,25 @@ void TestListHandlers::start_clicked() {
     controls_.超级按钮_暂停继续.set_caption(GBK("暂停"));
     controls_.超级按钮_暂停继续.set_enabled(true);
     controls_.超级按钮_停止.set_enabled(true);
-    run_ = std::make_shared<ScanRun>();
-    services_.jobs.tasks.run_on_worker([this, run = run_](std::stop_token stop) {
-        const std::stop_callback closed(stop, [&run] { run->stop_silently(); });
-        scan_test_list_volumes(controls_, {services_.jobs.web, services_.jobs.pacer, *run},
+    scan_.start(services_.jobs.tasks, [this](ScanRun& run) {
+        scan_test_list_volumes(controls_, {services_.jobs.web, services_.jobs.pacer, run},
                                services_.hosts.trading, rows_mutex_);
     });
 }
 
 void TestListHandlers::pause_clicked() {
-    if (!scan_running()) {
+    ScanRun* run = scan_.running();
+    if (run == nullptr) {
         return;
     }
     ui::MemoryButton& button = controls_.超级按钮_暂停继续;
     if (button.caption() == GBK("暂停")) {
-        run_->pause([&] {
+        run->pause([&] {
             controls_.状态条1.set_part(1, GBK("暂停"));
             button.set_caption(GBK("继续"));
         });
     } else {
-        run_->resume([&] {
+        run->resume([&] {
             controls_.状态条1.set_part(1, GBK("运行中"));
             button.set_caption(GBK("暂停"));
         });
@@ -154,10 +153,11 @@ void TestListHandlers::pause_clicked() {
 }
 
 void TestListHandlers::stop_clicked() {
-    if (!scan_running()) {
+    ScanRun* run = scan_.running();
+    if (run == nullptr) {
         return;
     }
-    run_->stop([&] {
+    run->stop([&] {
         controls_.状态条1.set_part(1, GBK("停止"));
         show_test_list_ready(controls_);
     });
@@ -201,14 +201,12 @@ void TestListHandlers::export_clicked() {
                     {services_.jobs.desktop, controls_.分组框2, controls_.进度条1});
 }
 
-void TestListHandlers::closing() {
-    if (run_) {
-        run_->stop_silently();
-    }
+bool TestListHandlers::close_requested() {
+    return scan_.close_requested(services_.jobs.desktop);
 }
 
-bool TestListHandlers::scan_running() const {
-    return run_ && !run_->stopped();
+void TestListHandlers::closing() {
+    scan_.close();
 }
 
 }  // namespace quvolo

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <mutex>
 
 #include "export/export_menu.h"
 #include "windows/batch_window_services.h"
 #include "windows/catalogue_gate.h"
-#include "windows/scan_run.h"
 #include "windows/test_list_controls.h"
+#include "windows/window_scan.h"
 
 namespace quvolo {
 
@@ -34,11 +33,13 @@ class TestListHandlers {
     void export_clicked();
     // Opens the chosen page of the selected game in the browser; only web addresses.
     void menu_item_chosen(TestListMenuItem item);
+    // Asked before the user closes the window; a running scan needs the user's yes.
+    bool close_requested();
     // Ends a running or paused scan at once without changing a control.
     void closing();
 
     // A scan has started and neither ended nor been stopped.
-    bool scan_running() const;
+    bool scan_running() const { return scan_.running() != nullptr; }
     // The address a menu item opens for the selected row.
     std::string menu_address(TestListMenuItem item) const;
     // What the export button writes: columns 0, 1, 3, 4, 5, 7, 9, 10 and 12.
@@ -54,7 +55,7 @@ class TestListHandlers {
     // Held by every write that finds its row by serial number, and by sorting.
     std::mutex rows_mutex_;
     CatalogueGate catalogue_;
-    std::shared_ptr<ScanRun> run_;
+    WindowScan scan_;
 };
 
 }  // namespace quvolo

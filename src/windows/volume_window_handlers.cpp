@@ -39,27 +39,26 @@ void VolumeWindowHandlers::window_created() {
 }
 
 void VolumeWindowHandlers::start_clicked() {
-    if (run_ || !controls_.超级按钮_获取Tovana数据.enabled()) {
+    // One scan per opening: the button stays disabled after it.
+    if (!controls_.超级按钮_获取Tovana数据.enabled()) {
         return;
     }
     controls_.超级按钮_暂停继续.set_enabled(true);
     controls_.超级按钮_停止.set_enabled(true);
     controls_.超级按钮_获取Tovana数据.set_enabled(false);
     volume_scan_finished_ = false;
-    run_ = std::make_shared<ScanRun>();
-    services_.jobs.tasks.run_on_worker([this, run = run_](std::stop_token stop) {
-        // Closing the window stops the worker's token: the scan ends as on Stop, silently.
-        const std::stop_callback closed(stop, [&run] { run->stop_silently(); });
-        scan_all_volumes(controls_, {services_.jobs.web, services_.jobs.pacer, *run},
+    scan_.start(services_.jobs.tasks, [this](ScanRun& run) {
+        scan_all_volumes(controls_, {services_.jobs.web, services_.jobs.pacer, run},
                          services_.hosts.trading, volume_scan_finished_);
     });
 }
 
 void VolumeWindowHandlers::pause_clicked() {
-    if (!scan_running()) {
+    ScanRun* running = scan_.running();
+    if (running == nullptr) {
         return;
     }
-    ScanRun& run = *run_;
+    ScanRun& run = *running;
     if (controls_.超级按钮_暂停继续.caption() == GBK("暂停")) {
         run.pause([&] {
             controls_.标签1.set_caption(volume_scan_label(run.current, run.total, GBK("暂停...")));
@@ -75,10 +74,11 @@ void VolumeWindowHandlers::pause_clicked() {
 }
 
 void VolumeWindowHandlers::stop_clicked() {
-    if (!scan_running()) {
+    ScanRun* running = scan_.running();
+    if (running == nullptr) {
         return;
     }
-    ScanRun& run = *run_;
+    ScanRun& run = *running;
     run.stop([&] {
         controls_.超级按钮_暂停继续.set_enabled(false);
         controls_.超级按钮_停止.set_enabled(false);
@@ -111,14 +111,12 @@ void VolumeWindowHandlers::export_clicked() {
                     {services_.jobs.desktop, controls_.分组框2, controls_.进度条1});
 }
 
-void VolumeWindowHandlers::closing() {
-    if (run_) {
-        run_->stop_silently();
-    }
+bool VolumeWindowHandlers::close_requested() {
+    return scan_.close_requested(services_.jobs.desktop);
 }
 
-bool VolumeWindowHandlers::scan_running() const {
-    return run_ && !run_->stopped();
+void VolumeWindowHandlers::closing() {
+    scan_.close();
 }
 
 }  // namespace quvolo

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <atomic>
-#include <memory>
 
 #include "export/export_menu.h"
 #include "windows/batch_window_services.h"
-#include "windows/scan_run.h"
 #include "windows/volume_window_controls.h"
+#include "windows/window_scan.h"
 
 namespace quvolo {
 
@@ -27,11 +26,13 @@ class VolumeWindowHandlers {
     // Sorting waits until no scan runs.
     void header_clicked(int column);
     void export_clicked();
+    // Asked before the user closes the window; a running scan needs the user's yes.
+    bool close_requested();
     // Ends a running or paused scan at once, as Stop does, without changing a control.
     void closing();
 
     // A scan has started and neither ended nor been stopped.
-    bool scan_running() const;
+    bool scan_running() const { return scan_.running() != nullptr; }
     // What the export button writes: columns 0, 1, 3, 4 and 5 under the suggested name.
     ListExport list_export(const DateTime& now) const;
 
@@ -39,7 +40,7 @@ class VolumeWindowHandlers {
     VolumeWindowControls& controls_;
     const BatchWindowServices& services_;
     std::atomic<bool>& volume_scan_finished_;
-    std::shared_ptr<ScanRun> run_;
+    WindowScan scan_;
 };
 
 }  // namespace quvolo

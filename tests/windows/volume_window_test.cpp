@@ -170,16 +170,31 @@ TEST(VolumeWindow, StopEndsAWaitBetweenGames) {
     EXPECT_EQ(utf8(rig.c.标签1.caption()), "查询进度：1/2     状态：停止...");
 }
 
-TEST(VolumeWindow, ClosingEndsTheScanWithoutTouchingAControl) {
+TEST(VolumeWindow, ClosingDuringAScanAsksFirstThenEndsItWithoutTouchingAControl) {
     StalledScan rig;
     const std::string label = rig.c.标签1.caption();
-    rig.handlers.closing();
+    rig.desktop.answer_next_box(ui::MessageAnswer::no);
+    EXPECT_FALSE(rig.handlers.close_requested());
+    EXPECT_TRUE(rig.handlers.scan_running());
+    ASSERT_EQ(rig.desktop.boxes().size(), 1u);
+    EXPECT_EQ(utf8(rig.desktop.boxes()[0].text), "正在查询中，确定要关闭吗？");
+    EXPECT_EQ(rig.desktop.boxes()[0].buttons, ui::MessageButtons::yes_no);
+
+    rig.desktop.answer_next_box(ui::MessageAnswer::yes);
+    EXPECT_TRUE(rig.handlers.close_requested());
     rig.tasks.wait_all();
     EXPECT_EQ(rig.c.标签1.caption(), label);
     EXPECT_EQ(utf8(label), "查询进度：1/1     状态：运行中...");
     EXPECT_TRUE(rig.c.超级按钮_停止.enabled());
     EXPECT_FALSE(rig.volume_scan_finished);
     EXPECT_EQ(rig.row(0)[5], "数据计算中...");
+}
+
+TEST(VolumeWindow, ClosingWithoutAScanAsksNothing) {
+    VolumeWindowRig rig;
+    rig.open_with(kThreeGames);
+    EXPECT_TRUE(rig.handlers.close_requested());
+    EXPECT_TRUE(rig.desktop.boxes().empty());
 }
 
 TEST(VolumeWindow, ExportWritesTheShownColumnsWithoutTheIdentifier) {
