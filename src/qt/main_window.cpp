@@ -2,16 +2,15 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "qt/export_progress_box.h"
 #include "qt/qt_desktop.h"
 #include "qt/qt_task_runner.h"
 #include "qt/status_views.h"
@@ -50,22 +49,9 @@ MainWindow::MainWindow(MainWindowControls& controls, MainWindowHandlers& handler
     layout->setContentsMargins(4, 4, 4, 0);
     layout->addWidget(tabs_);
     setCentralWidget(central);
-    build_export_progress(controls, central);
+    make_export_progress_box(controls.分组框2, controls.进度条1, central);
     statusBar()->setObjectName(QStringLiteral("状态条1"));
     build_status_bar(*statusBar(), controls.状态条1);
-}
-
-void MainWindow::build_export_progress(MainWindowControls& controls, QWidget* central) {
-    auto* box = new QGroupBox(central);
-    box->setObjectName(QStringLiteral("分组框2"));
-    box->setMinimumWidth(340);
-    auto* progress = new QProgressBar(box);
-    progress->setObjectName(QStringLiteral("进度条1"));
-    new ProgressBarView(controls.进度条1, *progress);
-    auto* layout = new QVBoxLayout(box);
-    layout->addWidget(progress);
-    box->setAutoFillBackground(true);
-    new FloatingGroupBoxView(controls.分组框2, *box);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -32,8 +32,6 @@ class MainWindow : public QMainWindow {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void build_export_progress(MainWindowControls& controls, QWidget* central);
-
     MainWindowHandlers& handlers_;
     QtTaskRunner& tasks_;
     QtDesktop& desktop_;

@@ -1,6 +1,9 @@
 #include "qt/window_program.h"
 
 #include "app/updater_launch.h"
+#include "export/export_menu.h"
+#include "qt/test_list_window.h"
+#include "qt/volume_window.h"
 
 namespace quvolo::qt {
 
@@ -17,6 +20,22 @@ WindowProgram::WindowProgram(const Hosts& hosts, const std::filesystem::path& pr
       handlers(controls, services),
       window(controls, handlers, tasks, desktop) {
     QObject::connect(&window, &MainWindow::closing, &window, [this] { windows.close_all(); });
+    add_batch_windows();
+}
+
+void WindowProgram::add_batch_windows() {
+    const Hosts& hosts = services.hosts;
+    const BatchWindowSupplies supplies{
+        web,
+        pacer,
+        clock,
+        desktop,
+        {hosts.catalogue, hosts.trading, hosts.portal, hosts.portal_gift},
+        export_sheet_name(host_name_of(hosts.publisher))};
+    windows.add(ui::SecondaryWindow::all_volumes,
+                [this, supplies] { return new VolumeWindow(supplies, volume_scan_finished); });
+    windows.add(ui::SecondaryWindow::test_list,
+                [supplies] { return new TestListWindow(supplies); });
 }
 
 WindowProgram::~WindowProgram() {

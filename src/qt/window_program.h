@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 
 #include "app/hosts.h"
@@ -31,12 +32,15 @@ struct WindowProgram {
     QtTaskRunner tasks;
     QtAppearance appearance;
     ui::CountingAlarmSound alarm;
+    // Whether the last marketplace-wide scan ended or was stopped; outlives its window.
+    std::atomic<bool> volume_scan_finished{false};
     QtWindowOpener windows;
     MainWindowServices services;
     MainWindowHandlers handlers;
     MainWindow window;
 
   private:
+    void add_batch_windows();
     void stop_every_job();
 };
 
