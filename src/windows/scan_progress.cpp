@@ -29,6 +29,12 @@ void ScanProgress::show(const ScanProgressControls& controls) const {
     controls.text.set_caption(text());
 }
 
+void show_games_to_scan(const ScanProgressControls& controls, int games) {
+    controls.bar.set_maximum(games);
+    controls.bar.set_position(0);
+    controls.text.set_caption("");
+}
+
 std::string duration_text(std::chrono::seconds duration) {
     const long long total = duration.count() < 0 ? 0 : duration.count();
     const long long hours = total / 3600, minutes = total / 60 % 60, seconds = total % 60;

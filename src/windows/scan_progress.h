@@ -38,6 +38,9 @@ class ScanProgress {
     std::chrono::nanoseconds cost_{0};
 };
 
+// Before a scan: the bar counts the games there are to scan, with no text yet.
+void show_games_to_scan(const ScanProgressControls& controls, int games);
+
 // "1小时5分", "5分12秒", "12秒".
 std::string duration_text(std::chrono::seconds duration);
 

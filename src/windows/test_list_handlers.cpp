@@ -83,9 +83,11 @@ void TestListHandlers::load_test_list_page(int page, std::stop_token stop) {
     if (stop.stop_requested()) {
         return;
     }
+    std::vector<ui::ReportRow> rows = test_list_rows(text);
+    show_games_to_scan(controls_.progress(), static_cast<int>(rows.size()));
     {
         std::lock_guard lock(rows_mutex_);
-        controls_.新游测试行情.replace_rows(test_list_rows(text));
+        controls_.新游测试行情.replace_rows(std::move(rows));
     }
     // A page read while the catalogue still loads is matched once all of it is in.
     catalogue_.when_loaded([this] {

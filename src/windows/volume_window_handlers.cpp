@@ -33,6 +33,7 @@ void VolumeWindowHandlers::window_created() {
                                    controls_.超级列表框_Tovana游戏列表, stop)) {
             return;
         }
+        show_games_to_scan(controls_.progress(), controls_.超级列表框_Tovana游戏列表.row_count());
         controls_.标签1.set_caption(GBK("初始化完毕..."));
         controls_.超级按钮_获取Tovana数据.set_enabled(true);
     });

@@ -25,6 +25,8 @@ TEST(VolumeWindow, OpeningLoadsTheCatalogueAndReadiesTheStartButton) {
     EXPECT_FALSE(rig.c.超级按钮_停止.enabled());
     EXPECT_EQ(utf8(rig.c.透明标签_排序.caption()), "降");
     EXPECT_FALSE(rig.c.分组框2.visible());
+    EXPECT_EQ(rig.c.查询进度条.maximum(), 3);
+    EXPECT_EQ(rig.c.查询进度条.position(), 0);
 }
 
 TEST(VolumeWindow, AnUnreadableCatalogueLeavesAnEmptyListAndAScanOfItEndsAtOnce) {
