@@ -9,10 +9,9 @@
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/deal_report.h"
-#include "export/export_list_view.h"
+#include "cli/list_export.h"
 #include "export/export_menu.h"
 #include "text/codepage.h"
-#include "text/gbk_literal.h"
 
 namespace quvolo::cli {
 namespace {
@@ -149,17 +148,7 @@ int export_deals(const std::string& path, CliSession& session, std::ostream& err
     const ListExport what = deal_list_export(
         tab.成交信息, tab.查询目标, export_sheet_name(host_name_of(session.setup.hosts.publisher)),
         session.clock.now());
-    std::string reason;
-    const bool written = export_list_view(what.list, path,
-                                          {.columns = what.columns,
-                                           .sheet_name = what.sheet_name,
-                                           .progress_bar = &session.controls.进度条1},
-                                          &reason);
-    if (!written) {
-        err << "quvolo-cli deals: " << gbk_to_utf8(GBK("导出失败：") + reason) << "\n";
-        return exit_failure;
-    }
-    return exit_ok;
+    return export_list_for_cli(what, path, session.controls.进度条1, err, "deals");
 }
 
 int run_deals(const CommandContext& context) {
