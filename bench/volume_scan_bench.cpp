@@ -1,0 +1,169 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeView>
+#include <chrono>
+
+#include "deals/deal_page.h"
+#include "demo/demo_marketplace.h"
+#include "net/curl_web_source.h"
+#include "offscreen_window.h"
+#include "qt/volume_window.h"
+#include "selection/catalogue_answer.h"
+#include "text/gbk_literal.h"
+#include "ui/scaled_pacer.h"
+#include "ui/scripted_desktop.h"
+#include "windows/game_volume.h"
+#include "windows/volume_catalogue.h"
+#include "windows/volume_window_handlers.h"
+
+namespace quvolo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double milliseconds_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The requests a scan of every game makes, read one after the other and nothing else done
+// with them: the floor the window's scan is measured against.
+int read_every_volume_page(ui::WebSource& web, const std::string& host) {
+    int requests = 0;
+    const auto read = [&](const std::string& address) {
+        ++requests;
+        return web.page(address, {});
+    };
+    for (const ui::ReportRow& game : volume_catalogue_rows(read(catalogue_address(host)))) {
+        const GameVolumeAddresses addresses = all_volumes_addresses(host, game.cells[2]);
+        const std::int64_t pages = deal_page_count(read(addresses.first_page));
+        for (std::int64_t page = 1; pages > 1 && page <= pages; ++page) {
+            read(addresses.later_page(page));
+        }
+    }
+    return requests;
+}
+
+// Jobs run to their end on the calling thread, as on the command line.
+class InlineTasks : public ui::TaskRunner {
+  public:
+    void run_on_worker(std::function<void(std::stop_token)> work) override { work({}); }
+    void run_on_window(std::function<void()> work) override { work(); }
+};
+
+struct DemoForScans {
+    DemoForScans() {
+        demo::DemoOptions options;
+        options.today = demo::CalendarDate{2025, 5, 14};
+        demo = demo::DemoMarketplace::start(options);
+        host = demo->base_url();
+        read_every_volume_page(web, host);  // the demo's pages made once, for every run alike
+    }
+    std::unique_ptr<demo::DemoMarketplace> demo;
+    std::string host;
+    CurlWebSource web;
+};
+
+// The same scan on in-memory controls without a window: the logic's own cost over the bare
+// requests.
+void scan_every_game_on_controls(benchmark::State& state) {
+    DemoForScans demo;
+    ui::ScaledPacer no_pauses(0);
+    ui::SystemClock clock;
+    ui::ScriptedDesktop desktop;
+    InlineTasks tasks;
+    const BatchWindowServices services{{demo.web, no_pauses, clock, desktop, tasks},
+                                       {demo.host, demo.host, demo.host, demo.host},
+                                       "demo"};
+    double bare_ms = 0, scan_ms = 0;
+    for (auto _ : state) {
+        const Clock::time_point bare_start = Clock::now();
+        read_every_volume_page(demo.web, demo.host);
+        bare_ms = milliseconds_since(bare_start);
+
+        VolumeWindowControls c;
+        std::atomic<bool> finished{false};
+        VolumeWindowHandlers handlers(c, services, finished);
+        handlers.window_created();
+        const Clock::time_point scan_start = Clock::now();
+        handlers.start_clicked();
+        scan_ms = milliseconds_since(scan_start);
+        state.SetIterationTime(scan_ms / 1000);
+    }
+    state.counters["bare_ms"] = bare_ms;
+    state.counters["overhead"] = scan_ms / bare_ms;
+}
+BENCHMARK(scan_every_game_on_controls)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+qt::VolumeWindow* open_volume_window(OffscreenWindow& shown) {
+    shown.handlers.rankings.all_volumes_clicked();
+    qt::VolumeWindow* window = nullptr;
+    process_events_until([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<qt::VolumeWindow*>(widget);
+                found && found->isVisible()) {
+                window = found;
+            }
+        }
+        return window != nullptr && window->controls().标签1.caption() == GBK("初始化完毕...");
+    });
+    return window;
+}
+
+// Every game of the demo marketplace (2,000) scanned in the window "Tovana游戏总交易量查询"
+// with no pauses, from the click on its start button until the last row is shown. Counters:
+// bare_ms, the same requests read alone; overhead, the scan's time over that; stall_ms, the
+// longest the window's thread went unserved meanwhile.
+void scan_every_game_in_window(benchmark::State& state) {
+    offscreen_application();
+    DemoForScans demo;
+    const std::string& host = demo.host;
+    CurlWebSource& web = demo.web;
+    OffscreenWindow shown(hosts_all_at(host));
+
+    double bare_ms = 0, scan_ms = 0;
+    qint64 longest_stall = 0;
+    int requests = 0, games = 0;
+    for (auto _ : state) {
+        const Clock::time_point bare_start = Clock::now();
+        requests = read_every_volume_page(web, host);
+        bare_ms = milliseconds_since(bare_start);
+
+        qt::VolumeWindow* window = open_volume_window(shown);
+        VolumeWindowControls& c = window->controls();
+        auto* start = window->findChild<QPushButton*>(QStringLiteral("超级按钮_获取Tovana数据"));
+        auto* list = window->findChild<QTreeView*>(QStringLiteral("超级列表框_Tovana游戏列表"));
+        games = c.超级列表框_Tovana游戏列表.row_count();
+        process_events_until([&] { return start->isEnabled(); });
+        StallMeter stalls;
+        stalls.start();
+        const Clock::time_point scan_start = Clock::now();
+        start->click();
+        process_events_until([&] {
+            return c.标签1.caption() == GBK("完成") &&
+                   list->model()->index(games - 1, 5).data().toString() == QStringLiteral("完成");
+        });
+        scan_ms = milliseconds_since(scan_start);
+        longest_stall = std::max(longest_stall, stalls.stop());
+        state.SetIterationTime(scan_ms / 1000);
+        const QPointer<qt::VolumeWindow> closing(window);
+        window->close();
+        // Gone before the next opening, which would otherwise raise this one again.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        process_events_until([&] { return closing.isNull(); });
+    }
+    state.counters["games"] = games;
+    state.counters["requests"] = requests;
+    state.counters["bare_ms"] = bare_ms;
+    state.counters["overhead"] = scan_ms / bare_ms;
+    state.counters["stall_ms"] = static_cast<double>(longest_stall);
+}
+BENCHMARK(scan_every_game_in_window)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+}  // namespace
+}  // namespace quvolo
