@@ -21,4 +21,9 @@ int export_list_for_cli(const ListExport& what, const std::string& path, ui::Pro
     return exit_ok;
 }
 
+int export_list_if_asked(const std::optional<std::string>& path, const ListExport& what,
+                         ui::ProgressBar& progress, std::ostream& err, std::string_view command) {
+    return path ? export_list_for_cli(what, *path, progress, err, command) : exit_ok;
+}
+
 }  // namespace quvolo::cli

@@ -64,11 +64,8 @@ int run_testlist(const CommandContext& context) {
         handlers.start_clicked();
     }
     print_test_list(context.out, c, options.json);
-    if (!options.xls) {
-        return exit_ok;
-    }
-    return export_list_for_cli(handlers.list_export(batch.session.clock.now()), *options.xls,
-                               c.进度条1, context.err, "testlist");
+    return export_list_if_asked(options.xls, handlers.list_export(batch.session.clock.now()),
+                                c.进度条1, context.err, "testlist");
 }
 
 }  // namespace

@@ -3,10 +3,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include "deals/deal_page.h"
@@ -19,22 +17,6 @@
 
 namespace quvolo::qt {
 namespace {
-
-// Presses Yes on the next question box the window shows.
-void answer_next_question_yes(QWidget& window) {
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box != nullptr && box->isVisible()) {
-                box->button(QMessageBox::Yes)->click();
-                poll->deleteLater();
-                return;
-            }
-        }
-    });
-    poll->start(10);
-}
 
 // The first game of the catalogue whose deal list has at least two pages.
 int game_with_two_pages(const ui::ListBox& ids, const std::string& trading_host) {

@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include "event_wait.h"
@@ -60,25 +58,6 @@ void keep_first_rows(ui::ReportList& list, std::size_t count) {
     std::vector<ui::ReportRow> rows = list.rows();
     rows.resize(std::min(rows.size(), count));
     list.replace_rows(std::move(rows));
-}
-
-// Presses Yes on the next question box; the text it asked, once it has.
-std::shared_ptr<QString> answer_next_question_yes(QObject& owner) {
-    auto asked = std::make_shared<QString>();
-    auto* poll = new QTimer(&owner);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, asked] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box != nullptr && box->isVisible()) {
-                *asked = box->text();
-                box->button(QMessageBox::Yes)->click();
-                poll->deleteLater();
-                return;
-            }
-        }
-    });
-    poll->start(10);
-    return asked;
 }
 
 using BatchWindows = WindowOnDemo;

@@ -52,6 +52,15 @@ struct OpenTestList : TestListRig {
                 c.超级按钮_向下.enabled(),           c.超级按钮_获取Tovana数据.enabled(),
                 c.超级按钮_暂停继续.enabled(),       c.超级按钮_停止.enabled()};
     }
+    // Page 1 read and a scan started whose first request (天龙, 102, a price of 7) stalls.
+    void start_stalled_scan() {
+        click(&TestListHandlers::get_list_clicked);
+        add_volume("102", {"7"});
+        web.hold(test_list_addresses(kHost, "102").first_page);
+        const std::size_t before = web.requests().size();
+        handlers.start_clicked();
+        web.wait_for_requests(before + 1);
+    }
     void add_volume(const std::string& id, const std::vector<std::string>& prices) {
         std::vector<FixtureDeal> deals;
         for (const std::string& price : prices) {
@@ -134,12 +143,7 @@ TEST(TestListWindow, AScanMeasuresEachRowAndSkipsTheUnmatchedWithoutARequest) {
 
 TEST(TestListWindow, PauseContinueAndStopActOnTheStalledScan) {
     OpenTestList rig;
-    rig.click(&TestListHandlers::get_list_clicked);
-    rig.add_volume("102", {"7"});
-    rig.web.hold(test_list_addresses(kHost, "102").first_page);
-    const std::size_t before = rig.web.requests().size();
-    rig.handlers.start_clicked();
-    rig.web.wait_for_requests(before + 1);
+    rig.start_stalled_scan();
     EXPECT_EQ(utf8(rig.c.状态条1.part(1)), "运行中");
     EXPECT_EQ(rig.buttons(), (std::vector<bool>{false, false, false, false, true, true}));
 
@@ -167,12 +171,7 @@ TEST(TestListWindow, PauseContinueAndStopActOnTheStalledScan) {
 
 TEST(TestListWindow, SortingDuringAScanKeepsEachResultWithItsGame) {
     OpenTestList rig;
-    rig.click(&TestListHandlers::get_list_clicked);
-    rig.add_volume("102", {"7"});
-    rig.web.hold(test_list_addresses(kHost, "102").first_page);
-    const std::size_t before = rig.web.requests().size();
-    rig.handlers.start_clicked();
-    rig.web.wait_for_requests(before + 1);
+    rig.start_stalled_scan();
     rig.handlers.header_clicked(0);  // 序号, first click descending
     EXPECT_EQ(utf8(rig.c.透明标签_排序.caption()), "降");
     EXPECT_EQ(column_texts(rig.c.新游测试行情, 0), (Row{"4", "3", "2", "1"}));
