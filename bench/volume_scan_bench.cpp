@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <chrono>
+#include <thread>
+#include <vector>
 
 #include "deals/deal_page.h"
 #include "demo/demo_marketplace.h"
@@ -99,6 +101,63 @@ BENCHMARK(scan_every_game_on_controls)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
+
+// Workers on threads of their own, joined on request.
+class ThreadTasks : public ui::TaskRunner {
+  public:
+    void run_on_worker(std::function<void(std::stop_token)> work) override {
+        workers_.emplace_back(std::move(work));
+    }
+    void run_on_window(std::function<void()> work) override { work(); }
+    void join_all() {
+        for (auto& worker : workers_) {
+            worker.join();
+        }
+        workers_.clear();
+    }
+
+  private:
+    std::vector<std::jthread> workers_;
+};
+
+// From a click on "停止" until the scan's thread has ended: range 0 while the scan's request
+// stalls (the demo sends part of a page and then nothing), range 1 while it waits its second
+// after a page at the marketplace's own pace.
+void stop_reaction(benchmark::State& state) {
+    const bool in_request = state.range(0) == 0;
+    DemoForScans demo;
+    ui::ScaledPacer pacer(in_request ? 0.0 : 1.0);
+    ui::SystemClock clock;
+    ui::ScriptedDesktop desktop;
+    ThreadTasks tasks;
+    const BatchWindowServices services{{demo.web, pacer, clock, desktop, tasks},
+                                       {demo.host, demo.host, demo.host, demo.host},
+                                       "demo"};
+    if (in_request) {
+        demo.demo->set_faults({{"/list/*", demo::FaultKind::stall, 0}});
+    }
+    for (auto _ : state) {
+        VolumeWindowControls c;
+        std::atomic<bool> finished{false};
+        VolumeWindowHandlers handlers(c, services, finished);
+        handlers.window_created();
+        tasks.join_all();
+        handlers.start_clicked();
+        // Long enough to be inside the stalled request, or inside the first page's wait.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const Clock::time_point stop_start = Clock::now();
+        handlers.stop_clicked();
+        tasks.join_all();
+        state.SetIterationTime(milliseconds_since(stop_start) / 1000);
+    }
+    demo.demo->set_faults({});
+}
+BENCHMARK(stop_reaction)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 qt::VolumeWindow* open_volume_window(OffscreenWindow& shown) {
     shown.handlers.rankings.all_volumes_clicked();
