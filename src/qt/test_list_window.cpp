@@ -33,7 +33,8 @@ TestListWindow::~TestListWindow() {
 void TestListWindow::build() {
     TestListControls& c = controls_;
     ReportListView* list_view = nullptr;
-    make_report_list(CONTROL(c, 新游测试行情), this, &list_view)->setGeometry(12, 10, 775, 422);
+    make_paced_report_list(CONTROL(c, 新游测试行情), this, &list_view)
+        ->setGeometry(12, 10, 775, 422);
     connect(list_view, &ReportListView::header_clicked, this,
             [this](int column) { handlers_.header_clicked(column); });
     QMenu* menu = attach_context_menu(

@@ -28,7 +28,7 @@ VolumeWindow::~VolumeWindow() {
 void VolumeWindow::build() {
     VolumeWindowControls& c = controls_;
     ReportListView* list_view = nullptr;
-    make_report_list(CONTROL(c, 超级列表框_Tovana游戏列表), this, &list_view)
+    make_paced_report_list(CONTROL(c, 超级列表框_Tovana游戏列表), this, &list_view)
         ->setGeometry(12, 10, 450, 380);
     connect(list_view, &ReportListView::header_clicked, this,
             [this](int column) { handlers_.header_clicked(column); });
