@@ -63,9 +63,16 @@ struct DemoForScans {
         host = demo->base_url();
         read_every_volume_page(web, host);  // the demo's pages made once, for every run alike
     }
+    // A batch window's services on this demo, with the given pauses and workers.
+    BatchWindowServices services(ui::Pacer& pacer, ui::TaskRunner& tasks) {
+        return {{web, pacer, clock, desktop, tasks}, {host, host, host, host}, "demo"};
+    }
+
     std::unique_ptr<demo::DemoMarketplace> demo;
     std::string host;
     CurlWebSource web;
+    ui::SystemClock clock;
+    ui::ScriptedDesktop desktop;
 };
 
 // The same scan on in-memory controls without a window: the logic's own cost over the bare
@@ -73,12 +80,8 @@ struct DemoForScans {
 void scan_every_game_on_controls(benchmark::State& state) {
     DemoForScans demo;
     ui::ScaledPacer no_pauses(0);
-    ui::SystemClock clock;
-    ui::ScriptedDesktop desktop;
     InlineTasks tasks;
-    const BatchWindowServices services{{demo.web, no_pauses, clock, desktop, tasks},
-                                       {demo.host, demo.host, demo.host, demo.host},
-                                       "demo"};
+    const BatchWindowServices services = demo.services(no_pauses, tasks);
     double bare_ms = 0, scan_ms = 0;
     for (auto _ : state) {
         const Clock::time_point bare_start = Clock::now();
@@ -127,12 +130,8 @@ void stop_reaction(benchmark::State& state) {
     const bool in_request = state.range(0) == 0;
     DemoForScans demo;
     ui::ScaledPacer pacer(in_request ? 0.0 : 1.0);
-    ui::SystemClock clock;
-    ui::ScriptedDesktop desktop;
     ThreadTasks tasks;
-    const BatchWindowServices services{{demo.web, pacer, clock, desktop, tasks},
-                                       {demo.host, demo.host, demo.host, demo.host},
-                                       "demo"};
+    const BatchWindowServices services = demo.services(pacer, tasks);
     if (in_request) {
         demo.demo->set_faults({{"/list/*", demo::FaultKind::stall, 0}});
     }
