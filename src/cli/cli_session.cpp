@@ -19,6 +19,7 @@ CliSession::CliSession(const CommandContext& context)
     : setup(set_up_hosts(choose_config_path(program_dir(), context.global.config))),
       desktop(context.err),
       pacer(context.global.pace),
+      tasks(context.global.stop),
       services{setup.hosts,         program_dir(), {web, pacer, clock, desktop, tasks},
                appearance,          alarm,         windows,
                [] { return false; }},

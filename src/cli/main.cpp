@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/interrupt_stop.h"
 
 namespace quvolo::cli {
 namespace {
+
+// A larger scale would only overflow the pauses' durations.
+constexpr double kMostPace = 1000;
 
 constexpr std::array<const Command*, 3> commands = {&fetch_command, &catalogue_command,
                                                     &deals_command};
@@ -20,8 +24,8 @@ void print_usage(std::ostream& stream) {
               "  --config FILE  read the hosts from FILE instead of config.ini beside the program\n"
               "                 (or $QUVOLO_CONFIG); without a [hosts] section the demo\n"
               "                 marketplace is started in this process\n"
-              "  --pace F       scale every pause of the program by F (1 = its own pauses, 0 = "
-              "none)\n\n"
+              "  --pace F       scale every pause of the program by F, from 0 (none) to 1000"
+              "\n                 (1 = its own pauses)\n\n"
               "commands:\n";
     for (const Command* command : commands) {
         stream << "  " << command->name << "  " << command->summary << "\n";
@@ -50,8 +54,9 @@ std::optional<std::string> take_global_options(std::vector<std::string>& args,
         } else {
             char* end = nullptr;
             options.pace = std::strtod(args[1].c_str(), &end);
-            if (end == args[1].c_str() || *end != '\0' || !(options.pace >= 0)) {
-                return "--pace needs a number of 0 or more, got " + args[1];
+            if (end == args[1].c_str() || *end != '\0' || !(options.pace >= 0) ||
+                options.pace > kMostPace) {
+                return "--pace needs a number from 0 to 1000, got " + args[1];
             }
         }
         args.erase(args.begin(), args.begin() + 2);
@@ -59,8 +64,8 @@ std::optional<std::string> take_global_options(std::vector<std::string>& args,
     return std::nullopt;
 }
 
-int run(std::vector<std::string> args) {
-    GlobalOptions global;
+int run(std::vector<std::string> args, std::stop_token stop) {
+    GlobalOptions global{.stop = std::move(stop)};
     if (const auto error = take_global_options(args, global)) {
         std::cerr << "quvolo-cli: " << *error << "\n";
         return exit_usage;
@@ -98,5 +103,6 @@ int run(std::vector<std::string> args) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    return quvolo::cli::run(std::vector<std::string>(argv + 1, argv + argc));
+    const quvolo::cli::InterruptStop interrupt;
+    return quvolo::cli::run(std::vector<std::string>(argv + 1, argv + argc), interrupt.token());
 }

@@ -6,6 +6,7 @@
 #include "app/ini_file.h"
 #include "app/program_files.h"
 #include "embedded.h"
+#include "temporary_path.h"
 
 namespace quvolo {
 namespace {
@@ -24,8 +25,7 @@ class ProgramFiles : public ::testing::Test {
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
-    const std::filesystem::path dir_ =
-        std::filesystem::temp_directory_path() / "quvolo_program_files_test";
+    const std::filesystem::path dir_ = testing::temporary_path("quvolo_program_files_test");
 };
 
 TEST_F(ProgramFiles, AMissingAlarmIsWrittenAndAnExistingOneKept) {
@@ -51,8 +51,10 @@ TEST_F(ProgramFiles, AConfigThatIsNoSettingsFileIsLeftAlone) {
     EXPECT_EQ(read_all(config_path(dir_)), larger);
 }
 
-TEST_F(ProgramFiles, AReadOnlyDirectoryIsNotAnError) {
-    EXPECT_NO_THROW(write_program_files("/nonexistent-directory"));
+TEST_F(ProgramFiles, AFolderThatCannotBeWrittenIsNotAnError) {
+    // A regular file where the folder should be: nothing can be written there, even by root.
+    std::ofstream(dir_ / "file") << "x";
+    EXPECT_NO_THROW(write_program_files(dir_ / "file"));
 }
 
 }  // namespace

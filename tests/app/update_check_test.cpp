@@ -6,6 +6,7 @@
 #include "app/update_check.h"
 #include "app/updater_launch.h"
 #include "embedded.h"
+#include "temporary_path.h"
 #include "text/gbk_literal.h"
 #include "ui/scripted_desktop.h"
 
@@ -54,7 +55,7 @@ TEST(UpdateCheck, AnswersLeadToTheRightBoxes) {
 }
 
 TEST(UpdateCheck, TheUpdaterIsWrittenWholeAndExecutableReplacingAnOldOne) {
-    const auto dir = std::filesystem::temp_directory_path() / "quvolo_updater_test";
+    const auto dir = testing::temporary_path("quvolo_updater_test");
     std::filesystem::create_directories(dir);
     std::ofstream(updater_path(dir)) << "old";
     for (int write = 0; write < 2; ++write) {
