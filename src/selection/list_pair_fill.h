@@ -24,8 +24,9 @@ inline constexpr EntryMarkers kGoodsTypeEntryMarkers{"name\":\"", "\"", "id\":\"
 inline constexpr std::size_t kMostEntriesPerList = 100000;
 
 // Empties the pair and appends one name and one identifier per entry of body (the entries end
-// with "}"), in order, the first kMostEntriesPerList of them. An entry that lacks a marker adds an empty item, so the two lists keep
-// the same length. Returns false, having stopped, once turn is no longer the newest.
+// with "}"), in order, the first kMostEntriesPerList of them. An entry that lacks a marker adds an
+// empty item, so the two lists keep the same length. Returns false, having stopped, once turn is no
+// longer the newest.
 bool fill_list_pair(std::string_view body, const ListPair& pair, const EntryMarkers& markers,
                     WriteTurns& turns, std::uint64_t turn);
 
