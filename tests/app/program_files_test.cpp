@@ -51,6 +51,13 @@ TEST_F(ProgramFiles, AConfigThatIsNoSettingsFileIsLeftAlone) {
     EXPECT_EQ(read_all(config_path(dir_)), larger);
 }
 
+TEST_F(ProgramFiles, AMissingFolderIsCreatedWithBothFiles) {
+    const auto folder = dir_ / ".config" / "Lumora" / "Quvolo";
+    write_program_files(folder);
+    EXPECT_EQ(read_all(folder / "alarm.mp3"), alarm_sound());
+    EXPECT_EQ(IniFile::read(config_path(folder)).value("基本配置", "版本号"), "1.101");
+}
+
 TEST_F(ProgramFiles, AReadOnlyDirectoryIsNotAnError) {
     EXPECT_NO_THROW(write_program_files("/nonexistent-directory"));
 }
