@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-xlrd
   unicode-data
-  xvfb xauth x11-apps imagemagick fonts-wqy-microhei
+  xvfb xauth x11-apps xdotool imagemagick fonts-wqy-microhei
   librsvg2-bin desktop-file-utils appstream dpkg-dev fakeroot file
   clang libclang-rt-14-dev clang-format
 )

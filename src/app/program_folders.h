@@ -15,7 +15,7 @@ struct ProgramFolders {
     bool in_user_folder = false;
     // The updater installed with the program; none for a program run from a folder of its own
     // (a build tree, an unpacked copy), which writes out the one it carries.
-    std::optional<std::filesystem::path> installed_updater;
+    std::optional<std::filesystem::path> installed_updater = std::nullopt;
 };
 
 // The updater written out into a folder.

@@ -30,9 +30,10 @@ void print_usage(std::ostream& stream) {
               "[ARGS...]\n\n"
               "  -h, --help     show this help and exit\n"
               "  --version      show the program's version and exit\n"
-              "  --config FILE  read the hosts from FILE instead of config.ini beside the program\n"
-              "                 (or $QUVOLO_CONFIG); without a [hosts] section the demo\n"
-              "                 marketplace is started in this process\n"
+              "  --config FILE  read the hosts from FILE (or $QUVOLO_CONFIG) instead of the\n"
+              "                 window's config.ini: beside the program, or in\n"
+              "                 ~/.config/Lumora/Quvolo when installed; without a [hosts]\n"
+              "                 section the demo marketplace is started in this process\n"
               "  --pace F       scale every pause of the program by F (1 = its own pauses, 0 = "
               "none)\n\n"
               "commands:\n";

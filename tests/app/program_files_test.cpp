@@ -17,6 +17,7 @@ std::string read_all(const std::filesystem::path& path) {
     return text.str();
 }
 
+// A folder of each test's own: ctest runs the tests of this fixture side by side.
 class ProgramFiles : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -25,7 +26,9 @@ class ProgramFiles : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     const std::filesystem::path dir_ =
-        std::filesystem::temp_directory_path() / "quvolo_program_files_test";
+        std::filesystem::temp_directory_path() /
+        (std::string("quvolo_program_files_test_") +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(ProgramFiles, AMissingAlarmIsWrittenAndAnExistingOneKept) {
@@ -58,8 +61,11 @@ TEST_F(ProgramFiles, AMissingFolderIsCreatedWithBothFiles) {
     EXPECT_EQ(IniFile::read(config_path(folder)).value("基本配置", "版本号"), "1.101");
 }
 
-TEST_F(ProgramFiles, AReadOnlyDirectoryIsNotAnError) {
-    EXPECT_NO_THROW(write_program_files("/nonexistent-directory"));
+// Tests run as root, whom a read-only mode does not stop: nobody can write "inside" a file.
+TEST_F(ProgramFiles, AFolderThatCannotBeWrittenIsNotAnError) {
+    std::ofstream(dir_ / "plain-file") << "x";
+    EXPECT_NO_THROW(write_program_files(dir_ / "plain-file" / "folder"));
+    EXPECT_EQ(read_all(dir_ / "plain-file"), "x");
 }
 
 }  // namespace

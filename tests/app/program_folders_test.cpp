@@ -18,7 +18,10 @@ class ProgramFoldersTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    const fs::path root_ = fs::temp_directory_path() / "quvolo_program_folders_test";
+    // A folder of each test's own: ctest runs them side by side.
+    const fs::path root_ = fs::temp_directory_path() /
+                           (std::string("quvolo_program_folders_test_") +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     const fs::path user_ = root_ / "home" / ".config" / "Lumora" / "Quvolo";
 };
 
