@@ -1,4 +1,4 @@
-#include <array>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/version_answer.h"
 #include "cli/commands.h"
 #include "cli/interrupt_stop.h"
 
@@ -16,19 +17,37 @@ namespace {
 // A larger scale would only overflow the pauses' durations.
 constexpr double kMostPace = 1000;
 
-constexpr std::array<const Command*, 3> commands = {&fetch_command, &catalogue_command,
-                                                    &deals_command};
+// Every command, one a line, in the order of the command list; a command's own usage text is
+// its --help.
+constexpr const Command* commands[] = {
+    &fetch_command,
+    &catalogue_command,
+    &deals_command,
+};
+
+bool asks_for_help(std::string_view arg) {
+    return arg == "--help" || arg == "-h";
+}
 
 void print_usage(std::ostream& stream) {
-    stream << "usage: quvolo-cli [--help] [--config FILE] [--pace F] COMMAND [ARGS...]\n\n"
-              "  --config FILE  read the hosts from FILE instead of config.ini beside the program\n"
-              "                 (or $QUVOLO_CONFIG); without a [hosts] section the demo\n"
-              "                 marketplace is started in this process\n"
-              "  --pace F       scale every pause of the program by F, from 0 (none) to 1000"
-              "\n                 (1 = its own pauses)\n\n"
+    stream << "usage: quvolo-cli [--help] [--version] [--config FILE] [--pace F] COMMAND "
+              "[ARGS...]\n\n"
+              "  -h, --help     show this help and exit\n"
+              "  --version      show the program's version and exit\n"
+              "  --config FILE  read the hosts from FILE (or $QUVOLO_CONFIG) instead of the\n"
+              "                 window's config.ini: beside the program, or in\n"
+              "                 ~/.config/Lumora/Quvolo when installed; without a [hosts]\n"
+              "                 section the demo marketplace is started in this process\n"
+              "  --pace F       scale every pause of the program by F, from 0 (none) to 1000\n"
+              "                 (1 = its own pauses)\n\n"
               "commands:\n";
+    std::size_t widest = 0;
     for (const Command* command : commands) {
-        stream << "  " << command->name << "  " << command->summary << "\n";
+        widest = std::max(widest, command->name.size());
+    }
+    for (const Command* command : commands) {
+        stream << "  " << command->name << std::string(widest + 2 - command->name.size(), ' ')
+               << command->summary << "\n";
     }
     stream << "\n'quvolo-cli COMMAND --help' shows a command's options.\n";
 }
@@ -74,8 +93,12 @@ int run(std::vector<std::string> args, std::stop_token stop) {
         print_usage(std::cerr);
         return exit_usage;
     }
-    if (args[0] == "--help" || args[0] == "-h") {
+    if (asks_for_help(args[0])) {
         print_usage(std::cout);
+        return exit_ok;
+    }
+    if (args[0] == "--version") {
+        std::cout << "quvolo-cli " << kInstalledVersion << "\n";
         return exit_ok;
     }
     if (args[0].starts_with("-")) {
@@ -90,7 +113,7 @@ int run(std::vector<std::string> args, std::stop_token stop) {
         return exit_usage;
     }
     std::vector<std::string> command_args(args.begin() + 1, args.end());
-    if (command_args.size() == 1 && (command_args[0] == "--help" || command_args[0] == "-h")) {
+    if (std::ranges::any_of(command_args, asks_for_help)) {
         std::cout << command->usage;
         return exit_ok;
     }
