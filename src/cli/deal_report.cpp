@@ -28,10 +28,10 @@ void print_deal_json(std::ostream& out, const MainWindowControls& controls,
         out << (column ? ", " : "") << json_string(deals.column_title(column));
     }
     out << "],\n \"rows\": [";
-    const auto rows = deals.rows();
+    const auto rows = deals.shared_rows();
     for (std::size_t row = 0; row < rows.size(); ++row) {
         out << (row ? ",\n  [" : "\n  [");
-        const std::vector<std::string>& cells = rows[row].cells;
+        const std::vector<std::string>& cells = rows[row]->cells;
         for (std::size_t column = 0; column < cells.size(); ++column) {
             out << (column ? ", " : "") << json_string(cells[column]);
         }
@@ -57,15 +57,15 @@ void print_deal_table(std::ostream& out, const MainWindowControls& controls,
                       const CrawlOutcome& outcome) {
     const DealTabControls& tab = controls.deal;
     const ui::ReportList& deals = tab.成交信息;
-    const auto rows = deals.rows();
+    const auto rows = deals.shared_rows();
     std::vector<std::size_t> widths;
     for (int column = 0; column < deals.column_count(); ++column) {
         widths.push_back(deals.column_title(column).size());
     }
     for (const auto& row : rows) {
-        for (std::size_t column = 0; column < row.cells.size() && column < widths.size();
+        for (std::size_t column = 0; column < row->cells.size() && column < widths.size();
              ++column) {
-            widths[column] = std::max(widths[column], row.cells[column].size());
+            widths[column] = std::max(widths[column], row->cells[column].size());
         }
     }
     const auto print_row = [&](const std::vector<std::string>& cells) {
@@ -83,7 +83,7 @@ void print_deal_table(std::ostream& out, const MainWindowControls& controls,
     }
     print_row(titles);
     for (const auto& row : rows) {
-        print_row(row.cells);
+        print_row(row->cells);
     }
     out << "\n";
     for_each_deal_figure(

@@ -101,7 +101,7 @@ std::vector<int> columns_to_export(const ui::ReportList& list,
 
 // The title row, then the rows; the reason a text cannot be stored, or nothing.
 std::optional<std::string> fill_cells(TextWorkbook& book, const std::vector<std::string>& titles,
-                                      const std::vector<ui::ReportRow>& rows,
+                                      const std::vector<ui::SharedRow>& rows,
                                       const std::vector<int>& columns,
                                       ui::ProgressBar* progress_bar) {
     book.column_count = static_cast<int>(columns.size());
@@ -116,7 +116,7 @@ std::optional<std::string> fill_cells(TextWorkbook& book, const std::vector<std:
         progress_bar->set_maximum(static_cast<int>(rows.size()));
     }
     for (std::size_t j = 0; j < rows.size(); ++j) {
-        const ui::ReportRow& row = rows[j];
+        const ui::ReportRow& row = *rows[j];
         for (int column : columns) {
             const auto at = static_cast<std::size_t>(column);
             if (auto refusal =
@@ -155,7 +155,7 @@ std::optional<std::string> write_list(const ui::ReportList& list, const std::str
     if (auto refusal = refusal_of_columns(chosen, list.column_count())) {
         return refusal;
     }
-    const std::vector<ui::ReportRow> rows = list.rows();
+    const std::vector<ui::SharedRow> rows = list.shared_rows();
     if (auto refusal = refusal_of_rows(rows.size())) {
         return refusal;
     }
