@@ -168,6 +168,10 @@ void MemoryReportList::replace_rows(std::vector<ReportRow> rows) {
     for (auto& row : rows) {
         slots.push_back(slot_of(std::move(row)));
     }
+    take_rows(std::move(slots));
+}
+
+void MemoryReportList::take_rows(std::deque<Slot> slots) {
     {
         std::lock_guard lock(mutex_);
         rows_.swap(slots);
@@ -198,12 +202,7 @@ void MemoryReportList::replace_shared_rows(std::vector<SharedRow> rows) {
             slots.push_back({std::const_pointer_cast<ReportRow>(std::move(row)), true});
         }
     }
-    {
-        std::lock_guard lock(mutex_);
-        rows_.swap(slots);
-        selected_ = -1;
-    }
-    notify_change();
+    take_rows(std::move(slots));
 }
 
 std::vector<std::string> MemoryReportList::column_cells(int column) const {

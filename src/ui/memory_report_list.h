@@ -46,6 +46,8 @@ class MemoryReportList : public ReportList, public ChangeNotifier {
     bool is_permutation_of_rows(const std::vector<int>& order) const;
     ReportRow& writable(int row);
     Slot slot_of(ReportRow row) const;
+    // The whole list, replaced at once.
+    void take_rows(std::deque<Slot> slots);
 
     const std::vector<ReportColumn> columns_;
     mutable std::mutex mutex_;
