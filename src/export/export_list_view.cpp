@@ -32,7 +32,8 @@ std::u16string utf16_of_gbk(std::string_view gbk) {
 // Fills the book's cells, converting each distinct GBK text once. The texts must outlive it.
 class CellWriter {
   public:
-    explicit CellWriter(TextWorkbook& book) : book_(book) {}
+    // Room for `cells` texts from the start: a table that grows rehashes everything it holds.
+    CellWriter(TextWorkbook& book, std::size_t cells) : book_(book) { index_of_.reserve(cells); }
 
     // The reason the text cannot be stored, or nothing once it is.
     std::optional<std::string> add(std::string_view gbk) {
@@ -106,7 +107,7 @@ std::optional<std::string> fill_cells(TextWorkbook& book, const std::vector<std:
                                       ui::ProgressBar* progress_bar) {
     book.column_count = static_cast<int>(columns.size());
     book.cells.reserve((rows.size() + 1) * columns.size());
-    CellWriter cells(book);
+    CellWriter cells(book, book.cells.capacity());
     for (const std::string& title : titles) {
         if (auto refusal = cells.add(title)) {
             return refusal;
