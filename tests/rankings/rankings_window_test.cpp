@@ -10,19 +10,11 @@
 #include "event_wait.h"
 #include "qt/gbk_qstring.h"
 #include "qt/rank_chart_window.h"
+#include "shown_windows.h"
 #include "window_on_demo.h"
 
 namespace quvolo::qt {
 namespace {
-
-QList<RankChartWindow*> chart_windows() {
-    QList<RankChartWindow*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<RankChartWindow*>(widget); window && window->isVisible())
-            found.append(window);
-    }
-    return found;
-}
 
 bool shows_picture(const QLabel* label) {
     return !label->pixmap().isNull();
@@ -83,8 +75,8 @@ TEST_F(RankingsInTheWindow, TheChartWindowOpenedAfterAPastWeekShowsThatWeek) {
     auto* enlarge = window.findChild<QPushButton*>(QStringLiteral("超级按钮_点击查看大图"));
     ASSERT_NE(enlarge, nullptr);
     QTest::mouseClick(enlarge, Qt::LeftButton);
-    ASSERT_EQ(chart_windows().size(), 1);
-    RankChartWindow* chart = chart_windows().front();
+    ASSERT_EQ(shown_windows<RankChartWindow>().size(), 1);
+    RankChartWindow* chart = shown_windows<RankChartWindow>().front();
     EXPECT_EQ(chart->windowTitle(), QStringLiteral("Tovana小助手-各产品名次变化图表"));
     auto* big = chart->findChild<QLabel*>(QStringLiteral("图片框_大图"));
     ASSERT_NE(big, nullptr);
@@ -96,7 +88,7 @@ TEST_F(RankingsInTheWindow, TheChartWindowOpenedAfterAPastWeekShowsThatWeek) {
 
     // A second click brings the same window to the front.
     QTest::mouseClick(enlarge, Qt::LeftButton);
-    EXPECT_EQ(chart_windows(), QList<RankChartWindow*>{chart});
+    EXPECT_EQ(shown_windows<RankChartWindow>(), QList<RankChartWindow*>{chart});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "event_wait.h"
 #include "qt/trend_window.h"
+#include "shown_windows.h"
 #include "window_on_demo.h"
 
 #ifdef QUVOLO_WEB_ENGINE
@@ -17,15 +18,6 @@
 namespace quvolo::qt {
 namespace {
 
-QList<TrendWindow*> trend_windows() {
-    QList<TrendWindow*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<TrendWindow*>(widget); window && window->isVisible())
-            found.append(window);
-    }
-    return found;
-}
-
 using TrendWindowOnDemo = WindowOnDemo;
 
 TEST_F(TrendWindowOnDemo, AGameButtonLoadsItsPageAndThePanelSlides) {
@@ -34,8 +26,8 @@ TEST_F(TrendWindowOnDemo, AGameButtonLoadsItsPageAndThePanelSlides) {
     auto* open = window.findChild<QPushButton*>(QStringLiteral("超级按钮_打开Tovana交易行情"));
     ASSERT_NE(open, nullptr);
     QTest::mouseClick(open, Qt::LeftButton);
-    ASSERT_EQ(trend_windows().size(), 1);
-    TrendWindow* trend = trend_windows().front();
+    ASSERT_EQ(shown_windows<TrendWindow>().size(), 1);
+    TrendWindow* trend = shown_windows<TrendWindow>().front();
     EXPECT_EQ(trend->windowTitle(), QStringLiteral("Tovana交易行情"));
 
     auto* prompt = trend->findChild<QLabel*>(QStringLiteral("透明标签2"));
@@ -94,7 +86,7 @@ TEST_F(TrendWindowOnDemo, AGameButtonLoadsItsPageAndThePanelSlides) {
 
     // A second click on the tab's button brings the same window to the front.
     QTest::mouseClick(open, Qt::LeftButton);
-    EXPECT_EQ(trend_windows(), QList<TrendWindow*>{trend});
+    EXPECT_EQ(shown_windows<TrendWindow>(), QList<TrendWindow*>{trend});
 }
 
 }  // namespace
