@@ -31,8 +31,9 @@ std::string FixtureWeb::page(const std::string& address, std::stop_token stop) {
     reads_.push_back(address);
     changed_.notify_all();
     const bool stoppable = holds_[address].stoppable;
-    if (!changed_.wait(lock, stoppable ? stop : std::stop_token(),
-                       [&] { return !holds_[address].held; })) {
+    changed_.wait(lock, stoppable ? stop : std::stop_token(),
+                  [&] { return !holds_[address].held; });
+    if (stoppable && stop.stop_requested()) {
         ++stopped_reads_;
         return {};
     }

@@ -205,11 +205,13 @@ TEST(RankingCutting, BytesThatAreNoPictureShowNothing) {
 }
 
 TEST(RankingCutting, PastWeeksOfAHostilePageStopAtTheirBudget) {
-    std::string page = utf8_to_gbk("往期回顾");
-    const std::string entry = "<li><a href=\"http://rank.test/" + std::string(200, 'x') +
+    // Twenty weeks with addresses of a mebibyte each: more than a list may keep.
+    constexpr int kWeeks = 20;
+    const std::string entry = "<li><a href=\"http://rank.test/" + std::string(1 << 20, 'x') +
                               "\" target=\"_blank\">w</a></li>";
-    page.reserve(entry.size() * 100000 + 16);
-    for (int i = 0; i < 100000; ++i)
+    std::string page = utf8_to_gbk("往期回顾");
+    page.reserve(entry.size() * kWeeks + 16);
+    for (int i = 0; i < kWeeks; ++i)
         page += entry;
     page += "</ul>";
     FixtureWeb web;
@@ -217,8 +219,8 @@ TEST(RankingCutting, PastWeeksOfAHostilePageStopAtTheirBudget) {
     RankingRig rig(web, kFixtureHost);
     rig.click_current_week();
     const int count = rig.c.列表框_历史排行_显.count();
-    EXPECT_GT(count, 1000);
-    EXPECT_LT(count, 100000);
+    EXPECT_GT(count, 10);
+    EXPECT_LT(count, kWeeks);
     EXPECT_EQ(rig.c.列表框_历史排行_隐.count(), count);
 }
 
