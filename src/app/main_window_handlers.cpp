@@ -13,7 +13,7 @@ ExportPlace export_place(MainWindowControls& controls, const MainWindowServices&
 MainWindowHandlers::MainWindowHandlers(MainWindowControls& controls,
                                        const MainWindowServices& services)
     : shell(controls,
-            {services.hosts, services.program_dir, services.appearance, services.start_updater},
+            {services.hosts, services.files_dir, services.appearance, services.start_updater},
             services.jobs),
       filters(controls.deal, controls.monitor, {controls.状态, controls.状态条1}, services.hosts,
               services.jobs),

@@ -9,6 +9,8 @@
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/deal_report.h"
+#include "cli/interrupt_stop.h"
+#include "cli/terminal_text.h"
 #include "export/export_list_view.h"
 #include "export/export_menu.h"
 #include "text/codepage.h"
@@ -95,13 +97,13 @@ std::optional<std::string> choose(ui::ListBox& shown, const ui::ListBox& searche
             return std::nullopt;
         }
     }
-    std::string message = "no " + std::string(what) + " \"" + wanted_utf8 + "\"; ";
+    std::string message = "no " + std::string(what) + " \"" + escape_controls(wanted_utf8) + "\"; ";
     if (searched.count() == 0) {
         return message + "there is none to choose from";
     }
     message += "the choices are:";
     for (int i = 0; i < searched.count(); ++i) {
-        message += "\n  " + gbk_to_utf8(searched.item(i));
+        message += "\n  " + terminal_text(searched.item(i));
     }
     return message;
 }
@@ -176,21 +178,30 @@ int run_deals(const CommandContext& context) {
     CliSession session(context);
     MainWindowControls& controls = session.controls;
     session.load_catalogue();
+    if (context.global.stop.stop_requested()) {
+        context.err << "quvolo-cli deals: stopped while the catalogue was read\n";
+        return exit_interrupted;
+    }
     DealTabHandlers& handlers = session.handlers.deals;
     if (std::optional<std::string> error = make_choices(options, controls.deal, handlers)) {
         context.err << "quvolo-cli deals: " << *error << "\n";
         return exit_usage;
     }
     handlers.crawl_clicked();
-    if (day) {
+    const CrawlOutcome outcome{handlers.crawl_state().failed_pages,
+                               context.global.stop.stop_requested()};
+    if (day && !outcome.stopped) {
         controls.deal.日期框1.set_date(*day);
         handlers.day_changed();
         handlers.find_day_clicked();
     }
     if (options.json) {
-        print_deal_json(context.out, controls);
+        print_deal_json(context.out, controls, outcome);
     } else {
-        print_deal_table(context.out, controls);
+        print_deal_table(context.out, controls, outcome);
+    }
+    if (outcome.stopped) {
+        return exit_interrupted;
     }
     return options.xls ? export_deals(*options.xls, session, context.err) : exit_ok;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/json_text.h"
-#include "text/codepage.h"
+#include "cli/terminal_text.h"
 
 namespace quvolo::cli {
 namespace {
@@ -42,7 +42,7 @@ void print_aligned(std::ostream& out, const std::vector<std::vector<std::string>
     }
     for (const auto& row : rows) {
         for (std::size_t column = 0; column < row.size(); ++column) {
-            out << (column ? "  " : "") << gbk_to_utf8(row[column]);
+            out << (column ? "  " : "") << terminal_text(row[column]);
             if (column + 1 < row.size()) {
                 out << std::string(widths[column] - row[column].size(), ' ');
             }
@@ -80,7 +80,7 @@ void print_rankings_json(std::ostream& out, const RankingTabControls& tab,
 
 void print_rankings_tables(std::ostream& out, const RankingTabControls& tab,
                            const RankChartAddress& chart_address) {
-    out << "本周排行" << gbk_to_utf8(tab.标签_本周排行.caption()) << "\n";
+    out << "本周排行" << terminal_text(tab.标签_本周排行.caption()) << "\n";
     for (const RankingShown& ranking : rankings_of(tab)) {
         out << "\n" << ranking.heading << "\n";
         std::vector<std::vector<std::string>> rows;
@@ -97,10 +97,10 @@ void print_rankings_tables(std::ostream& out, const RankingTabControls& tab,
         print_aligned(out, rows);
     }
     out << "\n"
-        << gbk_to_utf8(tab.标签_变化图标.caption())
-        << "各产品名次变化图表: " << gbk_to_utf8(chart_address.get()) << " ("
+        << terminal_text(tab.标签_变化图标.caption())
+        << "各产品名次变化图表: " << terminal_text(chart_address.get()) << " ("
         << tab.图片框_变化图缩.image().size() << " bytes)\n\n历史排行 "
-        << gbk_to_utf8(tab.标签_历史排行.caption()) << "\n";
+        << terminal_text(tab.标签_历史排行.caption()) << "\n";
     std::vector<std::vector<std::string>> weeks;
     for (int week = 0; week < tab.列表框_历史排行_显.count(); ++week) {
         weeks.push_back({tab.列表框_历史排行_显.item(week), tab.列表框_历史排行_隐.item(week)});

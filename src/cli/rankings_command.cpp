@@ -3,7 +3,9 @@
 
 #include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "cli/interrupt_stop.h"
 #include "cli/ranking_report.h"
+#include "cli/terminal_text.h"
 #include "rankings/ranking_loads.h"
 #include "text/codepage.h"
 
@@ -21,7 +23,8 @@ constexpr std::string_view rankings_usage =
     "                chart_title, chart_address, chart_bytes\n\n"
     "A week of 2013 that cannot be read exits with 1 and reads nothing; an unknown label\n"
     "exits with 2 and names the labels there are. A page that gives no rankings is printed\n"
-    "as it shows and exits with 1.\n";
+    "as it shows and exits with 1. Ctrl+C stops the reading at once; what was read is\n"
+    "printed and the exit code is 130.\n";
 
 struct RankingsOptions {
     std::optional<std::string> week;
@@ -60,7 +63,7 @@ std::optional<int> find_week(const ui::ListBox& labels, const std::string& wante
     }
     error += "the weeks are:";
     for (int i = 0; i < labels.count(); ++i) {
-        error += "\n  " + gbk_to_utf8(labels.item(i));
+        error += "\n  " + terminal_text(labels.item(i));
     }
     return std::nullopt;
 }
@@ -75,7 +78,8 @@ int run_rankings(const CommandContext& context) {
     RankingTabControls& tab = session.controls.rankings;
     RankingTabHandlers& handlers = session.handlers.rankings;
     handlers.current_week_clicked();
-    if (options.week) {
+    const std::stop_token& stop = context.global.stop;
+    if (options.week && !stop.stop_requested()) {
         std::string error;
         const std::optional<int> week = find_week(tab.列表框_历史排行_显, *options.week, error);
         if (!week) {
@@ -94,6 +98,9 @@ int run_rankings(const CommandContext& context) {
         print_rankings_json(context.out, tab, handlers.chart_address());
     } else {
         print_rankings_tables(context.out, tab, handlers.chart_address());
+    }
+    if (stop.stop_requested()) {
+        return exit_interrupted;
     }
     if (tab.标签_本周排行.caption().empty() && tab.超级列表框_总交易额排行榜.cell(0, 1).empty()) {
         context.err << "quvolo-cli rankings: the ranking page gave no rankings (host "

@@ -33,9 +33,9 @@ std::string target_names(const DealChoiceLists& choices) {
 
 std::string running_sum(const ui::ReportList& values) {
     std::string sum;
-    for (const auto& row : values.rows()) {
+    for (const ui::SharedRow& row : values.shared_rows()) {
         sum = number_to_text(text_to_number(sum) +
-                             text_to_number(row.cells.empty() ? "" : row.cells[0]));
+                             text_to_number(row->cells.empty() ? "" : row->cells[0]));
     }
     return sum;
 }
@@ -64,15 +64,15 @@ void summarize_deals(std::string_view count_text, ui::ReportList& prices, ui::Re
 }
 
 void copy_list_rows(const ui::ReportList& source, ui::ReportList& destination) {
-    std::vector<ui::ReportRow> rows = destination.rows();
-    std::vector<ui::ReportRow> added = source.rows();
+    std::vector<ui::SharedRow> rows = destination.shared_rows();
+    std::vector<ui::SharedRow> added = source.shared_rows();
     if (added.empty()) {
         return;
     }
     rows.insert(rows.end(), std::make_move_iterator(added.begin()),
                 std::make_move_iterator(added.end()));
     const int selected = destination.selected_row();
-    destination.replace_rows(std::move(rows));
+    destination.replace_shared_rows(std::move(rows));
     if (selected >= 0) {
         destination.select_row(selected);
     }

@@ -6,16 +6,16 @@
 
 namespace quvolo::qt {
 
-WindowProgram::WindowProgram(const Hosts& hosts, const std::filesystem::path& program_dir,
-                             double pace)
-    : pacer(pace),
+WindowProgram::WindowProgram(const Hosts& hosts, const ProgramFolders& program_folders, double pace)
+    : folders(program_folders),
+      pacer(pace),
       services{hosts,
-               program_dir,
+               program_folders.files,
                {web, pacer, clock, desktop, tasks},
                appearance,
                alarm,
                windows,
-               [this] { return start_updater(services.program_dir, services.hosts); }},
+               [this] { return start_updater(folders, services.hosts); }},
       handlers(controls, services),
       window(controls, handlers, tasks, desktop) {
     QObject::connect(&window, &MainWindow::closing, &window, [this] { windows.close_all(); });

@@ -3,10 +3,12 @@ prints: the rows as the crawl lays them out and figures that agree with the rows
 
 import json
 import os
+import signal
 import subprocess
 import sys
 import tempfile
 import unittest
+import time
 from decimal import ROUND_HALF_UP, Decimal
 
 CLI = sys.argv.pop(1)
@@ -108,6 +110,33 @@ class CliDeals(unittest.TestCase):
             self.assertEqual(answer.returncode, 2, args)
             self.assertIn(listed, answer.stderr)
             self.assertEqual(answer.stdout, "")
+
+    def test_a_clean_run_says_no_page_failed_and_was_not_stopped(self):
+        self.assertEqual(self.answer["failed_pages"], 0)
+        self.assertIs(self.answer["stopped"], False)
+
+    def test_pace_takes_finite_numbers_from_0_to_1000(self):
+        for pace in ["inf", "1e300", "nan", "-1", "1000.5", "x", ""]:
+            answer = subprocess.run([CLI, "--config", CONFIG, "--pace", pace, "catalogue"],
+                                    capture_output=True, text=True, timeout=60)
+            self.assertEqual(answer.returncode, 2, pace)
+            self.assertIn("--pace", answer.stderr)
+        self.assertEqual(subprocess.run([CLI, "--config", CONFIG, "--pace", "1000", "catalogue"],
+                                        capture_output=True, timeout=60).returncode, 0)
+
+    def test_ctrl_c_stops_the_crawl_and_prints_what_was_read(self):
+        # At the program's own pace a page takes a second, so the crawl is still running.
+        crawl = subprocess.Popen([CLI, "--config", CONFIG, "deals", "--game", "id:" + self.game,
+                                  "--json"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                 text=True, encoding="utf-8")
+        time.sleep(2.0)
+        crawl.send_signal(signal.SIGINT)
+        out, _ = crawl.communicate(timeout=30)
+        self.assertEqual(crawl.returncode, 130)
+        stopped = json.loads(out)
+        self.assertIs(stopped["stopped"], True)
+        self.assertGreater(len(stopped["rows"]), 0)
+        self.assertLess(len(stopped["rows"]), len(self.answer["rows"]))
 
 
 if __name__ == "__main__":
