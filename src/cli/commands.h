@@ -8,5 +8,6 @@ namespace quvolo::cli {
 extern const Command fetch_command;
 extern const Command catalogue_command;
 extern const Command deals_command;
+extern const Command rankings_command;
 
 }  // namespace quvolo::cli

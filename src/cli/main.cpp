@@ -23,6 +23,7 @@ constexpr const Command* commands[] = {
     &fetch_command,
     &catalogue_command,
     &deals_command,
+    &rankings_command,
 };
 
 bool asks_for_help(std::string_view arg) {

@@ -1,6 +1,8 @@
 #include "qt/window_program.h"
 
 #include "app/updater_launch.h"
+#include "qt/rank_chart_window.h"
+#include "qt/trend_window.h"
 
 namespace quvolo::qt {
 
@@ -17,6 +19,12 @@ WindowProgram::WindowProgram(const Hosts& hosts, const ProgramFolders& program_f
       handlers(controls, services),
       window(controls, handlers, tasks, desktop) {
     QObject::connect(&window, &MainWindow::closing, &window, [this] { windows.close_all(); });
+    windows.add(ui::SecondaryWindow::rank_chart, [this] {
+        return new RankChartWindow(controls.rankings.标签_变化图标,
+                                   handlers.rankings.chart_address(), web);
+    });
+    windows.add(ui::SecondaryWindow::market_trend,
+                [this] { return new TrendWindow(services.hosts.publisher); });
 }
 
 WindowProgram::~WindowProgram() {
