@@ -7,6 +7,7 @@ namespace quvolo::qt {
 WindowProgram::WindowProgram(const Hosts& hosts, const std::filesystem::path& program_dir,
                              double pace)
     : pacer(pace),
+      alarm(program_dir),
       services{hosts,
                program_dir,
                {web, pacer, clock, desktop, tasks},
