@@ -8,5 +8,7 @@ namespace quvolo::cli {
 extern const Command fetch_command;
 extern const Command catalogue_command;
 extern const Command deals_command;
+extern const Command offers_command;
+extern const Command monitor_command;
 
 }  // namespace quvolo::cli
