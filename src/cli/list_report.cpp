@@ -105,4 +105,27 @@ void print_status_lines(std::ostream& out, const ui::StatusBar& status_bar) {
     }
 }
 
+void print_query_json(std::ostream& out, const ui::Label& target, const ui::ReportList& list,
+                      const std::vector<NamedFigure>& figures, const ui::StatusBar& status_bar) {
+    out << "{\"target\": " << json_string(target.caption()) << ",\n \"columns\": ";
+    print_json_columns(out, list);
+    out << ",\n \"rows\": ";
+    print_json_rows(out, list);
+    out << ",\n \"figures\": ";
+    print_json_figures(out, figures);
+    out << ",\n \"status\": ";
+    print_json_status(out, status_bar);
+    out << "}\n";
+}
+
+void print_query_table(std::ostream& out, const ui::Label& target, const ui::ReportList& list,
+                       const std::vector<NamedFigure>& figures, const ui::StatusBar& status_bar) {
+    out << "查询目标: " << gbk_to_utf8(target.caption()) << "\n\n";
+    print_list_table(out, list);
+    out << "\n";
+    print_figure_lines(out, figures);
+    out << "\n";
+    print_status_lines(out, status_bar);
+}
+
 }  // namespace quvolo::cli

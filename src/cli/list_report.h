@@ -16,6 +16,13 @@ struct NamedFigure {
     const ui::Label& label;
 };
 
+// A query's result as a tab shows it: its target, its list, its figures and the status bar, as
+// one JSON object (target, columns, rows, figures, status) or as a table for a terminal.
+void print_query_json(std::ostream& out, const ui::Label& target, const ui::ReportList& list,
+                      const std::vector<NamedFigure>& figures, const ui::StatusBar& status_bar);
+void print_query_table(std::ostream& out, const ui::Label& target, const ui::ReportList& list,
+                       const std::vector<NamedFigure>& figures, const ui::StatusBar& status_bar);
+
 // Pieces of the JSON objects the commands print, UTF-8: the list's column titles as an array,
 // its rows as an array of arrays (a row a line), an object of figures, and the status bar's
 // parts as an array.

@@ -35,25 +35,12 @@ std::vector<std::pair<int, int>> highlighted_cells(const ui::ReportList& list) {
 
 void print_offer_json(std::ostream& out, const MainWindowControls& controls) {
     const MonitorTabControls& tab = controls.monitor;
-    out << "{\"target\": " << json_string(tab.查询目标1.caption()) << ",\n \"columns\": ";
-    print_json_columns(out, tab.成交信息1);
-    out << ",\n \"rows\": ";
-    print_json_rows(out, tab.成交信息1);
-    out << ",\n \"figures\": ";
-    print_json_figures(out, offer_figures(tab));
-    out << ",\n \"status\": ";
-    print_json_status(out, controls.状态条1);
-    out << "}\n";
+    print_query_json(out, tab.查询目标1, tab.成交信息1, offer_figures(tab), controls.状态条1);
 }
 
 void print_offer_table(std::ostream& out, const MainWindowControls& controls) {
     const MonitorTabControls& tab = controls.monitor;
-    out << "查询目标: " << gbk_to_utf8(tab.查询目标1.caption()) << "\n\n";
-    print_list_table(out, tab.成交信息1);
-    out << "\n";
-    print_figure_lines(out, offer_figures(tab));
-    out << "\n";
-    print_status_lines(out, controls.状态条1);
+    print_query_table(out, tab.查询目标1, tab.成交信息1, offer_figures(tab), controls.状态条1);
 }
 
 void print_monitor_json(std::ostream& out, const MainWindowControls& controls,

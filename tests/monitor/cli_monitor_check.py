@@ -11,6 +11,9 @@ import unittest
 
 import xlrd
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from cli_text import number  # noqa: E402
+
 CLI = sys.argv.pop(1)
 WORK = tempfile.mkdtemp()
 CONFIG = os.path.join(WORK, "no-hosts.ini")  # no [hosts]: the demo runs in-process
@@ -46,19 +49,6 @@ def chosen_server():
 
 
 SERVER = chosen_server()
-
-
-def number(text):
-    digits = ""
-    for c in text.strip():
-        if c.isdigit() or (c in "+-" and not digits) or (c == "." and "." not in digits):
-            digits += c
-        else:
-            break
-    try:
-        return float(digits)
-    except ValueError:
-        return 0.0
 
 
 class Offers(unittest.TestCase):
