@@ -99,9 +99,13 @@ struct ChainRig {
                 std::move(worker)};
     }
 
-    void wait_for_request(const std::string& address) {
+    int requests_of(const std::string& address) {
+        std::lock_guard lock(mutex);
+        return static_cast<int>(std::ranges::count(requests, address));
+    }
+    void wait_for_requests(const std::string& address, int count) {
         std::unique_lock lock(mutex);
-        requested.wait(lock, [&] { return std::ranges::count(requests, address) > 0; });
+        requested.wait(lock, [&] { return std::ranges::count(requests, address) >= count; });
     }
 
     using Load = void (*)(const MonitorChoiceLists&, MonitorChainState&, const MonitorLoad&,
@@ -249,10 +253,12 @@ TEST(MonitorChain, ANewerChoiceStopsTheLoadOfItsLevelOrBelow) {
         rig.area_names.select(1);
         rig.area_ids.select(1);
         rig.held.insert(c.held);
+        // The page may have been read before: the older load's own request is the next one.
+        const int earlier_requests = rig.requests_of(c.held);
         const MonitorLoad older = begin_monitor_load(rig.lists(), rig.state, c.older);
         std::jthread worker(
             [&] { c.older_load(rig.lists(), rig.state, older, rig.environment()); });
-        rig.wait_for_request(c.held);
+        rig.wait_for_requests(c.held, earlier_requests + 1);
         rig.status_bar.set_part(1, "newer");
         begin_monitor_load(rig.lists(), rig.state, c.newer);
         worker.join();
