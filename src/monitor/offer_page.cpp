@@ -4,6 +4,7 @@
 
 #include "deals/deal_page.h"
 #include "text/gbk_literal.h"
+#include "text/gbk_search.h"
 #include "text/numbers.h"
 #include "text/split.h"
 #include "text/text_between.h"
@@ -30,6 +31,24 @@ std::string unit_value(std::string_view piece) {
     return text_between(piece, "</li><li>", GBK("元"));
 }
 
+// The unit price as shown (up to "</li>") and its number text (up to "元"), each as
+// text_between cuts it, from one search of the marker before them.
+void cut_unit_price(std::string_view piece, OfferCut& offer) {
+    constexpr std::string_view left = "</li><li>";
+    const int left_at = find_text(piece, left);
+    if (left_at == -1) {
+        return;
+    }
+    const int from = left_at + static_cast<int>(left.size());
+    const auto up_to = [&](std::string_view right) {
+        const int right_at = find_text(piece, right, from);
+        return right_at == -1 ? std::string()
+                              : std::string(piece.substr(from - 1, right_at - from));
+    };
+    offer.cells[kOfferUnitPriceColumn] = up_to("</li>");
+    offer.unit_value = up_to(GBK("元"));
+}
+
 }  // namespace
 
 std::string offer_page_address(std::string_view server_address, std::int64_t n) {
@@ -53,10 +72,9 @@ OfferCut cut_offer(std::string_view piece) {
     offer.cells[kOfferTitleColumn] = text_between(piece, "_blank\">", "</a></li>");
     offer.cells[kOfferTypeColumn] = text_between(piece, GBK("所有商品\">"), "</a></li>");
     offer.cells[kOfferPriceColumn] = price_text(piece);
-    offer.cells[kOfferUnitPriceColumn] = text_between(piece, "</li><li>", "</li>");
+    cut_unit_price(piece, offer);
     offer.cells[kOfferAddressColumn] = text_between(piece, "<a href=\"", "\"");
     offer.price_value = price_value(offer.cells[kOfferPriceColumn]);
-    offer.unit_value = unit_value(piece);
     return offer;
 }
 
