@@ -18,7 +18,8 @@ MainWindowHandlers::MainWindowHandlers(MainWindowControls& controls,
       filters(controls.deal, controls.monitor, {controls.状态, controls.状态条1}, services.hosts,
               services.jobs),
       deals(controls, services.hosts, services.jobs, export_place(controls, services)),
-      monitor(controls.monitor, services.jobs, export_place(controls, services)),
+      monitor(controls, services.hosts, services.jobs, services.alarm,
+              export_place(controls, services)),
       rankings(controls.rankings, services.hosts.ranking, services.jobs, services.windows) {}
 
 void MainWindowHandlers::window_created() {

@@ -9,5 +9,7 @@ extern const Command fetch_command;
 extern const Command catalogue_command;
 extern const Command deals_command;
 extern const Command rankings_command;
+extern const Command offers_command;
+extern const Command monitor_command;
 
 }  // namespace quvolo::cli

@@ -9,6 +9,7 @@ namespace quvolo::qt {
 WindowProgram::WindowProgram(const Hosts& hosts, const ProgramFolders& program_folders, double pace)
     : folders(program_folders),
       pacer(pace),
+      alarm(program_folders.files),
       services{hosts,
                program_folders.files,
                {web, pacer, clock, desktop, tasks},

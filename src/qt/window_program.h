@@ -8,6 +8,7 @@
 #include "app/program_folders.h"
 #include "net/curl_web_source.h"
 #include "qt/main_window.h"
+#include "qt/qt_alarm_sound.h"
 #include "qt/qt_appearance.h"
 #include "qt/qt_desktop.h"
 #include "qt/qt_task_runner.h"
@@ -32,7 +33,7 @@ struct WindowProgram {
     ui::SystemClock clock;
     QtTaskRunner tasks;
     QtAppearance appearance;
-    ui::CountingAlarmSound alarm;
+    QtAlarmSound alarm;
     QtWindowOpener windows;
     MainWindowServices services;
     MainWindowHandlers handlers;

@@ -11,6 +11,9 @@ import unittest
 import time
 from decimal import ROUND_HALF_UP, Decimal
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from cli_text import number  # noqa: E402
+
 CLI = sys.argv.pop(1)
 CONFIG = os.path.join(tempfile.mkdtemp(), "no-hosts.ini")  # no [hosts]: the demo runs in-process
 TITLES = ["序号", "商品名称", "游戏区服", "商品类型", "价格", "单价", "成交时间", "交易地址"]
@@ -19,20 +22,6 @@ TITLES = ["序号", "商品名称", "游戏区服", "商品类型", "价格", "�
 def run(*args):
     return subprocess.run([CLI, "--config", CONFIG, "--pace", "0", *args], capture_output=True,
                           text=True, encoding="utf-8", timeout=120)
-
-
-def number(text):
-    """The leading decimal number of a value, 0 without one."""
-    digits = ""
-    for c in text.strip():
-        if c.isdigit() or (c in "+-" and not digits) or (c == "." and "." not in digits):
-            digits += c
-        else:
-            break
-    try:
-        return float(digits)
-    except ValueError:
-        return 0.0
 
 
 def without_host(rows):
