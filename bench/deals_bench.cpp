@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <memory>
@@ -10,46 +11,86 @@
 #include "deals/deal_page.h"
 #include "deals/sort_list_view.h"
 #include "hundred_page_game.h"
-#include "net/fetch.h"
+#include "net/curl_web_source.h"
+#include "selection/page_reader.h"
 #include "ui/scaled_pacer.h"
 #include "ui/scripted_desktop.h"
 
 namespace quvolo {
 namespace {
 
+// The crawl's page addresses in the order it reads them, and the rows it made.
+struct CrawlRun {
+    std::vector<std::string> addresses;
+    int rows = 0;
+};
+
+CrawlRun crawl_once(const HundredPageGame& game, const PageReader& reader) {
+    ui::ScriptedDesktop desktop;
+    ui::ScaledPacer pacer(0);
+    auto controls = std::make_unique<MainWindowControls>();
+    controls->deal.游戏列表_游戏名_显.append("game");
+    controls->deal.游戏列表_游戏名_编号.append(game.game_id);
+    controls->deal.游戏列表_游戏名_显.select(0);
+    controls->deal.游戏列表_游戏名_编号.select(0);
+    DealCrawlState crawl_state;
+    crawl_state.claim();
+    CrawlRun run;
+    const PageReader recording = [&](const std::string& address, std::stop_token stop) {
+        run.addresses.push_back(address);
+        return reader(address, std::move(stop));
+    };
+    crawl_deals(deal_crawl_controls(*controls), crawl_state,
+                {game.demo->base_url(), recording, desktop, pacer, {}});
+    run.rows = controls->deal.成交信息.row_count();
+    return run;
+}
+
 // The whole crawl of about 100 pages of 80 deals against the demo marketplace, on in-memory
-// controls with no pauses: every page read over loopback, cut and written cell by cell, then
-// summarized and copied for the day filter.
+// controls with no pauses, through the program's own web source: every page read over
+// loopback, cut and written cell by cell, then summarized and copied for the day filter.
 void crawl_hundred_pages(benchmark::State& state) {
     static const HundredPageGame game = find_hundred_page_game();
     if (game.pages == 0) {
         state.SkipWithError("no game of the demo has 100 pages of deals");
         return;
     }
-    ui::ScriptedDesktop desktop;
-    ui::ScaledPacer pacer(0);
-    const PageReader reader = [](const std::string& address, std::stop_token stop) {
-        return fetch_page(address, {}, stoppable(std::move(stop)));
-    };
-    int rows = 0;
+    CurlWebSource web;
+    const PageReader reader = pages_of(web);
+    CrawlRun run;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto controls = std::make_unique<MainWindowControls>();
-        controls->deal.游戏列表_游戏名_显.append("game");
-        controls->deal.游戏列表_游戏名_编号.append(game.game_id);
-        controls->deal.游戏列表_游戏名_显.select(0);
-        controls->deal.游戏列表_游戏名_编号.select(0);
-        DealCrawlState crawl_state;
-        crawl_state.claim();
-        state.ResumeTiming();
-        crawl_deals(deal_crawl_controls(*controls), crawl_state,
-                    {game.demo->base_url(), reader, desktop, pacer, {}});
-        rows = controls->deal.成交信息.row_count();
+        run = crawl_once(game, reader);
     }
-    state.counters["pages"] = static_cast<double>(game.pages);
-    state.counters["rows"] = rows;
+    state.counters["pages"] = static_cast<double>(run.addresses.size());
+    state.counters["rows"] = run.rows;
 }
 BENCHMARK(crawl_hundred_pages)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+std::size_t discard_body(char*, std::size_t, std::size_t size, void*) {
+    return size;
+}
+
+// Its baseline: the very same requests in a row on one reused libcurl handle, bodies dropped,
+// nothing cut or written.
+void raw_requests_of_the_crawl(benchmark::State& state) {
+    static const HundredPageGame game = find_hundred_page_game();
+    if (game.pages == 0) {
+        state.SkipWithError("no game of the demo has 100 pages of deals");
+        return;
+    }
+    CurlWebSource web;
+    const std::vector<std::string> addresses = crawl_once(game, pages_of(web)).addresses;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
+    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, discard_body);
+    for (auto _ : state) {
+        for (const std::string& address : addresses) {
+            curl_easy_setopt(easy.get(), CURLOPT_URL, address.c_str());
+            curl_easy_perform(easy.get());
+        }
+    }
+    state.counters["pages"] = static_cast<double>(addresses.size());
+}
+BENCHMARK(raw_requests_of_the_crawl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 100,000 deal rows: many equal prices, thousands separators.
 std::vector<ui::ReportRow> hundred_thousand_deal_rows() {

@@ -32,7 +32,7 @@ void process_events_until(const std::function<bool()>& done) {
 }
 
 OffscreenWindow::OffscreenWindow(const Hosts& hosts)
-    : qt::WindowProgram(hosts, program_dir(), 0.0) {
+    : qt::WindowProgram(hosts, {.files = program_dir()}, 0.0) {
     window.show();
     process_events_until([this] { return controls.update.时钟1.period() != 0; });
     controls.update.时钟1.set_period(0);

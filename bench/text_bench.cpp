@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
 #include <string>
 
 #include "text/gbk_literal.h"
@@ -112,8 +115,9 @@ const std::string& catalogue_answer() {
 
 void BM_CatalogueAllGroups(benchmark::State& state) {
     const std::string& answer = catalogue_answer();
+    const auto path = static_cast<PatternMatcher::Path>(state.range(0));
     for (auto _ : state) {
-        PatternMatcher matcher;
+        PatternMatcher matcher(path);
         matcher.run("id:'(.*?)',name:'(.*?)'", answer);
         const int count = matcher.match_count();
         std::size_t bytes = 0;
@@ -128,7 +132,43 @@ void BM_CatalogueAllGroups(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(answer.size()));
     state.counters["answer_bytes"] = static_cast<double>(answer.size());
 }
-BENCHMARK(BM_CatalogueAllGroups)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueAllGroups)
+    ->ArgName("on_characters")
+    ->Arg(static_cast<int>(PatternMatcher::Path::fastest))
+    ->Arg(static_cast<int>(PatternMatcher::Path::characters))
+    ->Unit(benchmark::kMillisecond);
+
+// The floor for the catalogue: the engine alone on the bytes, every group copied out.
+void BM_CatalogueBytesOnlyBaseline(benchmark::State& state) {
+    const std::string& answer = catalogue_answer();
+    const std::string pattern = "id:'(.*?)',name:'(.*?)'";
+    int error = 0;
+    PCRE2_SIZE error_offset = 0;
+    pcre2_code* code =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                      PCRE2_CASELESS | PCRE2_MULTILINE, &error, &error_offset, nullptr);
+    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+    pcre2_match_data* data = pcre2_match_data_create_from_pattern(code, nullptr);
+    const auto* subject = reinterpret_cast<PCRE2_SPTR>(answer.data());
+    for (auto _ : state) {
+        std::vector<std::string> groups;
+        PCRE2_SIZE start = 0;
+        while (pcre2_match(code, subject, answer.size(), start, 0, data, nullptr) > 0) {
+            const PCRE2_SIZE* found = pcre2_get_ovector_pointer(data);
+            groups.emplace_back(answer, found[2], found[3] - found[2]);
+            groups.emplace_back(answer, found[4], found[5] - found[4]);
+            start = found[1];
+        }
+        benchmark::DoNotOptimize(groups.data());
+        if (groups.size() != 40000) {
+            state.SkipWithError("the catalogue lost entries");
+        }
+    }
+    pcre2_match_data_free(data);
+    pcre2_code_free(code);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(answer.size()));
+}
+BENCHMARK(BM_CatalogueBytesOnlyBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_CatalogueRunOnly(benchmark::State& state) {
     const std::string& answer = catalogue_answer();

@@ -5,13 +5,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-multimedia-dev
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-multimedia-dev qt6-translations-l10n
   libqt6opengl6-dev libgl-dev
   libcurl4-openssl-dev libpcre2-dev zlib1g-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-xlrd
   unicode-data
-  xvfb xauth x11-apps imagemagick fonts-wqy-microhei
+  xvfb xauth x11-apps xdotool imagemagick fonts-wqy-microhei
+  librsvg2-bin desktop-file-utils appstream dpkg-dev fakeroot file
   clang libclang-rt-14-dev clang-format
 )
 

@@ -121,7 +121,10 @@ MonitorTabControls::MonitorTabControls()
       组合框_报警模式(gbk_items({"弹窗报警", "音乐报警"})),
       编辑框_单价大于("0"),
       编辑框_价格小于("10000"),
-      编辑框_价格大于("0") {}
+      编辑框_价格大于("0") {
+    组合框_监控时间.select(0);
+    组合框_报警模式.select(1);
+}
 
 RankingTabControls::RankingTabControls()
     : 超级按钮2(GBK("获取最近一周排行榜信息")),

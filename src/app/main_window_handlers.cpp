@@ -13,13 +13,14 @@ ExportPlace export_place(MainWindowControls& controls, const MainWindowServices&
 MainWindowHandlers::MainWindowHandlers(MainWindowControls& controls,
                                        const MainWindowServices& services)
     : shell(controls,
-            {services.hosts, services.program_dir, services.appearance, services.start_updater},
+            {services.hosts, services.files_dir, services.appearance, services.start_updater},
             services.jobs),
       filters(controls.deal, controls.monitor, {controls.状态, controls.状态条1}, services.hosts,
               services.jobs),
       deals(controls, services.hosts, services.jobs, export_place(controls, services)),
-      monitor(controls.monitor, services.jobs, export_place(controls, services)),
-      rankings(services.windows) {}
+      monitor(controls, services.hosts, services.jobs, services.alarm,
+              export_place(controls, services)),
+      rankings(controls.rankings, services.hosts.ranking, services.jobs, services.windows) {}
 
 void MainWindowHandlers::window_created() {
     shell.window_created();

@@ -15,7 +15,8 @@ namespace quvolo {
 // command line, or a test). Each handler takes only the pieces it uses.
 struct MainWindowServices {
     Hosts hosts;
-    std::filesystem::path program_dir;
+    // Where config.ini and alarm.mp3 are kept (ProgramFolders::files).
+    std::filesystem::path files_dir;
     ui::JobServices jobs;
     ui::Appearance& appearance;
     ui::AlarmSound& alarm;

@@ -7,13 +7,15 @@
 
 namespace quvolo {
 
-std::filesystem::path config_path(const std::filesystem::path& program_dir) {
-    return program_dir / "config.ini";
+std::filesystem::path config_path(const std::filesystem::path& folder) {
+    return folder / "config.ini";
 }
 
-void write_program_files(const std::filesystem::path& program_dir) {
-    const auto alarm = program_dir / "alarm.mp3";
+void write_program_files(const std::filesystem::path& folder) {
+    const auto alarm = folder / "alarm.mp3";
     std::error_code error;
+    // The user's configuration folder may not exist yet.
+    std::filesystem::create_directories(folder, error);
     std::string ignored_reason;
     if (!std::filesystem::exists(alarm, error)) {
         write_file_replacing(alarm.string(), alarm_sound(), ignored_reason);
@@ -21,12 +23,12 @@ void write_program_files(const std::filesystem::path& program_dir) {
     // A file that is not a settings file (too large, a FIFO, ...) is left as it is rather than
     // replaced by the one line of the version.
     std::string ignored_problem;
-    auto config = IniFile::load(config_path(program_dir), ignored_problem);
+    auto config = IniFile::load(config_path(folder), ignored_problem);
     if (!config) {
         return;
     }
     config->set_value("基本配置", "版本号", kInstalledVersion);
-    config->write(config_path(program_dir));
+    config->write(config_path(folder));
 }
 
 }  // namespace quvolo

@@ -33,7 +33,7 @@ void ShellHandlers::window_created() {
     controls_.分组框2.set_visible(false);
     controls_.deal.透明标签_排序.set_caption(GBK("降"));
     controls_.monitor.透明标签_排序1.set_caption(GBK("降"));
-    write_program_files(services_.program_dir);
+    write_program_files(services_.files_dir);
     const std::string& publisher = services_.hosts.publisher;
     controls_.messages.超文本浏览框1.set_address(message_board_address(publisher));
     controls_.messages.超文本浏览框2.set_address(statistics_page_address(publisher));

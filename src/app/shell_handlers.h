@@ -16,7 +16,7 @@ class ShellHandlers {
   public:
     struct Services {
         const Hosts& hosts;
-        std::filesystem::path program_dir;
+        std::filesystem::path files_dir;
         ui::Appearance& appearance;
         std::function<bool()> start_updater;
     };

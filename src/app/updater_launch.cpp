@@ -4,8 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <string_view>
 #include <thread>
 
+#include "app/program_files.h"
 #include "embedded.h"
 #include "files/replace_file.h"
 
@@ -13,13 +16,9 @@ extern char** environ;
 
 namespace quvolo {
 
-std::filesystem::path updater_path(const std::filesystem::path& program_dir) {
-    return program_dir / "Lumora自动更新";
-}
-
-std::optional<std::filesystem::path> write_updater(const std::filesystem::path& program_dir) {
+std::optional<std::filesystem::path> write_updater(const std::filesystem::path& folder) {
     // Replacing a running updater is safe: the old one keeps its file until it exits.
-    const auto target = updater_path(program_dir);
+    const auto target = updater_path(folder);
     std::string ignored_reason;
     if (!write_file_replacing(target.string(), updater_program(), ignored_reason)) {
         return std::nullopt;
@@ -31,15 +30,27 @@ std::optional<std::filesystem::path> write_updater(const std::filesystem::path& 
     return error ? std::nullopt : std::optional(target);
 }
 
-bool launch_detached(const std::filesystem::path& program,
-                     const std::vector<std::pair<std::string, std::string>>& extra_environment) {
+std::vector<std::string> merged_environment(
+    const char* const* base, const std::vector<std::pair<std::string, std::string>>& extra) {
     std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        environment.emplace_back(*entry);
+    for (const char* const* entry = base; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        const auto overridden = std::ranges::any_of(
+            extra, [&](const auto& variable) { return text.starts_with(variable.first + "="); });
+        // A variable set twice is read as its first setting: the handed-over one must be the only.
+        if (!overridden) {
+            environment.emplace_back(text);
+        }
     }
-    for (const auto& [name, value] : extra_environment) {
+    for (const auto& [name, value] : extra) {
         environment.push_back(name + "=" + value);
     }
+    return environment;
+}
+
+bool launch_detached(const std::filesystem::path& program,
+                     const std::vector<std::pair<std::string, std::string>>& extra_environment) {
+    std::vector<std::string> environment = merged_environment(environ, extra_environment);
     std::vector<char*> envp;
     for (auto& entry : environment) {
         envp.push_back(entry.data());
@@ -65,9 +76,11 @@ bool launch_detached(const std::filesystem::path& program,
     return true;
 }
 
-bool start_updater(const std::filesystem::path& program_dir, const Hosts& hosts) {
-    const auto path = write_updater(program_dir);
-    return path && launch_detached(*path, {{"QUVOLO_PUBLISHER", hosts.publisher}});
+bool start_updater(const ProgramFolders& folders, const Hosts& hosts) {
+    const auto path =
+        folders.installed_updater ? folders.installed_updater : write_updater(folders.files);
+    return path && launch_detached(*path, {{"QUVOLO_PUBLISHER", hosts.publisher},
+                                           {"QUVOLO_CONFIG", config_path(folders.files).string()}});
 }
 
 }  // namespace quvolo

@@ -2,6 +2,7 @@
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
+#include "cli/terminal_text.h"
 #include "text/codepage.h"
 
 namespace quvolo::cli {
@@ -25,8 +26,8 @@ void print_games(const CommandContext& context, const GameLists& games, bool jso
         return;
     }
     for (int i = 0; i < count; ++i) {
-        context.out << gbk_to_utf8(games.all_ids.item(i)) << '\t'
-                    << gbk_to_utf8(games.all_names.item(i)) << '\n';
+        context.out << terminal_text(games.all_ids.item(i)) << '\t'
+                    << terminal_text(games.all_names.item(i)) << '\n';
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
+#include "app/program_folders.h"
 #include "demo/demo_marketplace.h"
 
 namespace quvolo::cli {
@@ -13,14 +16,30 @@ std::filesystem::path program_dir() {
     return error ? std::filesystem::current_path() : self.parent_path();
 }
 
+// The window's user configuration folder, found by the same rule as its toolkit's.
+std::filesystem::path user_config_dir() {
+    const char* configured = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base = configured && *configured == '/'
+                                           ? std::filesystem::path(configured)
+                                           : std::filesystem::path(home ? home : "") / ".config";
+    return base / "Lumora" / "Quvolo";
+}
+
+// An installed command line reads the window's config.ini.
+std::filesystem::path files_dir() {
+    return locate_program_folders(program_dir(), user_config_dir()).files;
+}
+
 }  // namespace
 
 CliSession::CliSession(const CommandContext& context)
-    : setup(set_up_hosts(choose_config_path(program_dir(), context.global.config))),
+    : setup(set_up_hosts(choose_config_path(files_dir(), context.global.config))),
       desktop(context.err),
       pacer(context.global.pace),
-      services{setup.hosts,         program_dir(), {web, pacer, clock, desktop, tasks},
-               appearance,          alarm,         windows,
+      tasks(context.global.stop),
+      services{setup.hosts,         files_dir(), {web, pacer, clock, desktop, tasks},
+               appearance,          alarm,       windows,
                [] { return false; }},
       handlers(controls, services) {
     if (!setup.note.empty()) {

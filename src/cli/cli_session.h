@@ -17,8 +17,12 @@ namespace quvolo::cli {
 // on the calling thread.
 class SequentialTasks : public ui::TaskRunner {
   public:
-    void run_on_worker(std::function<void(std::stop_token)> work) override { work({}); }
+    explicit SequentialTasks(std::stop_token stop) : stop_(std::move(stop)) {}
+    void run_on_worker(std::function<void(std::stop_token)> work) override { work(stop_); }
     void run_on_window(std::function<void()> work) override { work(); }
+
+  private:
+    std::stop_token stop_;
 };
 
 class NoAppearance : public ui::Appearance {

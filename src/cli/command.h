@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ namespace quvolo::cli {
 struct GlobalOptions {
     std::optional<std::filesystem::path> config;  // --config FILE
     double pace = 1.0;                            // --pace F: scales every pause
+    std::stop_token stop;                         // Ctrl+C: the running job stops
 };
 
 // What a command gets: its own arguments (after its name) and where to write.

@@ -8,6 +8,9 @@ namespace quvolo::cli {
 extern const Command fetch_command;
 extern const Command catalogue_command;
 extern const Command deals_command;
+extern const Command rankings_command;
+extern const Command offers_command;
+extern const Command monitor_command;
 extern const Command volume_command;
 extern const Command testlist_command;
 

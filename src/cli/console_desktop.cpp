@@ -1,6 +1,6 @@
 #include "cli/console_desktop.h"
 
-#include "text/codepage.h"
+#include "cli/terminal_text.h"
 #include "ui/desktop.h"
 
 namespace quvolo::cli {
@@ -9,7 +9,7 @@ ui::MessageAnswer ConsoleDesktop::message_box(const ui::MessageBoxRequest& reque
     const std::string& title = request.title.empty() ? ui::default_box_title() : request.title;
     {
         std::lock_guard lock(mutex_);
-        err_ << "[" << gbk_to_utf8(title) << "] " << gbk_to_utf8(request.text) << "\n";
+        err_ << "[" << terminal_text(title) << "] " << terminal_text(request.text) << "\n";
     }
     return request.buttons == ui::MessageButtons::yes_no ? ui::MessageAnswer::yes
                                                          : ui::MessageAnswer::ok;
@@ -24,13 +24,13 @@ bool ConsoleDesktop::open_in_browser(std::string_view url) {
         return false;
     }
     std::lock_guard lock(mutex_);
-    err_ << "open: " << gbk_to_utf8(url) << "\n";
+    err_ << "open: " << terminal_text(url) << "\n";
     return true;
 }
 
 void ConsoleDesktop::notify(std::string_view title, std::string_view text) {
     std::lock_guard lock(mutex_);
-    err_ << "notify: " << gbk_to_utf8(title) << ": " << gbk_to_utf8(text) << "\n";
+    err_ << "notify: " << terminal_text(title) << ": " << terminal_text(text) << "\n";
 }
 
 }  // namespace quvolo::cli

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,11 +6,12 @@
 #include "app/catalogue.h"
 #include "app/deal_tab_handlers.h"
 #include "cli/cli_session.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/deal_report.h"
-#include "cli/list_export.h"
+#include "cli/file_export.h"
+#include "cli/interrupt_stop.h"
 #include "export/export_menu.h"
-#include "text/codepage.h"
 
 namespace quvolo::cli {
 namespace {
@@ -40,33 +40,18 @@ struct DealsOptions {
 };
 
 std::optional<std::string> parse(const std::vector<std::string>& args, DealsOptions& options) {
-    const std::pair<std::string_view, std::function<void(const std::string&)>> valued[] = {
-        {"--game", [&](const std::string& v) { options.game = v; }},
-        {"--area", [&](const std::string& v) { options.area = v; }},
-        {"--server", [&](const std::string& v) { options.server = v; }},
-        {"--type", [&](const std::string& v) { options.type = v; }},
-        {"--day", [&](const std::string& v) { options.day = v; }},
-        {"--xls", [&](const std::string& v) { options.xls = v; }},
+    const auto into = [](std::optional<std::string>& field) {
+        return [&field](const std::string& value) { field = value; };
     };
-    for (std::size_t at = 0; at < args.size(); ++at) {
-        if (args[at] == "--json") {
-            options.json = true;
-            continue;
-        }
-        bool known = false;
-        for (const auto& [name, take] : valued) {
-            if (args[at] == name) {
-                if (at + 1 == args.size()) {
-                    return args[at] + " needs a value";
-                }
-                take(args[++at]);
-                known = true;
-                break;
-            }
-        }
-        if (!known) {
-            return "unknown option " + args[at];
-        }
+    if (auto error = parse_command_options(
+            args, {{"--game", [&](const std::string& value) { options.game = value; }},
+                   {"--area", into(options.area)},
+                   {"--server", into(options.server)},
+                   {"--type", into(options.type)},
+                   {"--day", into(options.day)},
+                   {"--xls", into(options.xls)},
+                   {"--json", {}, &options.json}})) {
+        return error;
     }
     if (options.game.empty()) {
         return std::string("--game is needed");
@@ -84,71 +69,42 @@ std::optional<DateTime> parse_day(const std::string& text) {
     return day;
 }
 
-// Chooses the item whose text (UTF-8 wanted) is in items; an error naming the items otherwise.
-std::optional<std::string> choose(ui::ListBox& shown, const ui::ListBox& searched,
-                                  const std::string& wanted_utf8, std::string_view what) {
-    const std::string wanted = utf8_to_gbk(wanted_utf8);
-    for (int i = 0; i < searched.count(); ++i) {
-        if (searched.item(i) == wanted) {
-            shown.select(i);
-            return std::nullopt;
-        }
-    }
-    std::string message = "no " + std::string(what) + " \"" + wanted_utf8 + "\"; ";
-    if (searched.count() == 0) {
-        return message + "there is none to choose from";
-    }
-    message += "the choices are:";
-    for (int i = 0; i < searched.count(); ++i) {
-        message += "\n  " + gbk_to_utf8(searched.item(i));
-    }
-    return message;
-}
-
 // Makes the choices of the options through the deal tab's handlers, as clicks would.
 std::optional<std::string> make_choices(const DealsOptions& options, DealTabControls& tab,
                                         DealTabHandlers& handlers) {
     std::optional<std::string> error;
     if (options.game.starts_with("id:")) {
-        error = choose(tab.游戏列表_游戏名_显, tab.游戏列表_游戏名_编号, options.game.substr(3),
-                       "game with the identifier");
+        error = choose_item(tab.游戏列表_游戏名_显, tab.游戏列表_游戏名_编号,
+                            options.game.substr(3), "game with the identifier");
     } else {
-        error = choose(tab.游戏列表_游戏名_显, tab.游戏列表_游戏名_显, options.game, "game");
+        error = choose_item(tab.游戏列表_游戏名_显, tab.游戏列表_游戏名_显, options.game, "game");
     }
     if (error) {
         return error;
     }
     handlers.game_chosen();
     if (options.type) {
-        if ((error =
-                 choose(tab.商品类型_类型_显, tab.商品类型_类型_显, *options.type, "goods type"))) {
+        if ((error = choose_item(tab.商品类型_类型_显, tab.商品类型_类型_显, *options.type,
+                                 "goods type"))) {
             return error;
         }
         handlers.type_chosen();
     }
     if (options.area) {
-        if ((error = choose(tab.游戏分区_大区_显, tab.游戏分区_大区_显, *options.area, "area"))) {
+        if ((error =
+                 choose_item(tab.游戏分区_大区_显, tab.游戏分区_大区_显, *options.area, "area"))) {
             return error;
         }
         handlers.area_chosen();
     }
     if (options.server) {
-        if ((error = choose(tab.游戏伺服_服务器_显, tab.游戏伺服_服务器_显, *options.server,
-                            "server"))) {
+        if ((error = choose_item(tab.游戏伺服_服务器_显, tab.游戏伺服_服务器_显, *options.server,
+                                 "server"))) {
             return error;
         }
         handlers.server_chosen();
     }
     return std::nullopt;
-}
-
-// The deal list's menu item without its dialog: the same columns and sheet name.
-int export_deals(const std::string& path, CliSession& session, std::ostream& err) {
-    const DealTabControls& tab = session.controls.deal;
-    const ListExport what = deal_list_export(
-        tab.成交信息, tab.查询目标, export_sheet_name(host_name_of(session.setup.hosts.publisher)),
-        session.clock.now());
-    return export_list_for_cli(what, path, session.controls.进度条1, err, "deals");
 }
 
 int run_deals(const CommandContext& context) {
@@ -165,23 +121,40 @@ int run_deals(const CommandContext& context) {
     CliSession session(context);
     MainWindowControls& controls = session.controls;
     session.load_catalogue();
+    if (context.global.stop.stop_requested()) {
+        context.err << "quvolo-cli deals: stopped while the catalogue was read\n";
+        return exit_interrupted;
+    }
     DealTabHandlers& handlers = session.handlers.deals;
     if (std::optional<std::string> error = make_choices(options, controls.deal, handlers)) {
         context.err << "quvolo-cli deals: " << *error << "\n";
         return exit_usage;
     }
     handlers.crawl_clicked();
-    if (day) {
+    const QueryOutcome outcome{handlers.crawl_state().failed_pages,
+                               context.global.stop.stop_requested()};
+    if (day && !outcome.stopped) {
         controls.deal.日期框1.set_date(*day);
         handlers.day_changed();
         handlers.find_day_clicked();
     }
     if (options.json) {
-        print_deal_json(context.out, controls);
+        print_deal_json(context.out, controls, outcome);
     } else {
-        print_deal_table(context.out, controls);
+        print_deal_table(context.out, controls, outcome);
     }
-    return options.xls ? export_deals(*options.xls, session, context.err) : exit_ok;
+    if (outcome.stopped) {
+        return exit_interrupted;
+    }
+    if (!options.xls) {
+        return exit_ok;
+    }
+    const DealTabControls& tab = controls.deal;
+    return export_list_file(
+        deal_list_export(tab.成交信息, tab.查询目标,
+                         export_sheet_name(host_name_of(session.setup.hosts.publisher)),
+                         session.clock.now()),
+        *options.xls, controls.进度条1, "deals", context.err);
 }
 
 }  // namespace

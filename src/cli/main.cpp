@@ -1,4 +1,4 @@
-#include <array>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -7,24 +7,46 @@
 #include <utility>
 #include <vector>
 
+#include "app/version_answer.h"
 #include "cli/commands.h"
+#include "cli/interrupt_stop.h"
 
 namespace quvolo::cli {
 namespace {
 
-constexpr std::array commands = {&fetch_command, &catalogue_command, &deals_command,
-                                 &volume_command, &testlist_command};
+// A larger scale would only overflow the pauses' durations.
+constexpr double kMostPace = 1000;
+
+// Every command, one a line, in the order of the command list; a command's own usage text is
+// its --help.
+constexpr const Command* commands[] = {
+    &fetch_command,    &catalogue_command, &deals_command,  &rankings_command,
+    &offers_command,   &monitor_command,   &volume_command, &testlist_command,
+};
+
+bool asks_for_help(std::string_view arg) {
+    return arg == "--help" || arg == "-h";
+}
 
 void print_usage(std::ostream& stream) {
-    stream << "usage: quvolo-cli [--help] [--config FILE] [--pace F] COMMAND [ARGS...]\n\n"
-              "  --config FILE  read the hosts from FILE instead of config.ini beside the program\n"
-              "                 (or $QUVOLO_CONFIG); without a [hosts] section the demo\n"
-              "                 marketplace is started in this process\n"
-              "  --pace F       scale every pause of the program by F (1 = its own pauses, 0 = "
-              "none)\n\n"
+    stream << "usage: quvolo-cli [--help] [--version] [--config FILE] [--pace F] COMMAND "
+              "[ARGS...]\n\n"
+              "  -h, --help     show this help and exit\n"
+              "  --version      show the program's version and exit\n"
+              "  --config FILE  read the hosts from FILE (or $QUVOLO_CONFIG) instead of the\n"
+              "                 window's config.ini: beside the program, or in\n"
+              "                 ~/.config/Lumora/Quvolo when installed; without a [hosts]\n"
+              "                 section the demo marketplace is started in this process\n"
+              "  --pace F       scale every pause of the program by F, from 0 (none) to 1000\n"
+              "                 (1 = its own pauses)\n\n"
               "commands:\n";
+    std::size_t widest = 0;
     for (const Command* command : commands) {
-        stream << "  " << command->name << "  " << command->summary << "\n";
+        widest = std::max(widest, command->name.size());
+    }
+    for (const Command* command : commands) {
+        stream << "  " << command->name << std::string(widest + 2 - command->name.size(), ' ')
+               << command->summary << "\n";
     }
     stream << "\n'quvolo-cli COMMAND --help' shows a command's options.\n";
 }
@@ -50,8 +72,9 @@ std::optional<std::string> take_global_options(std::vector<std::string>& args,
         } else {
             char* end = nullptr;
             options.pace = std::strtod(args[1].c_str(), &end);
-            if (end == args[1].c_str() || *end != '\0' || !(options.pace >= 0)) {
-                return "--pace needs a number of 0 or more, got " + args[1];
+            if (end == args[1].c_str() || *end != '\0' || !(options.pace >= 0) ||
+                options.pace > kMostPace) {
+                return "--pace needs a number from 0 to 1000, got " + args[1];
             }
         }
         args.erase(args.begin(), args.begin() + 2);
@@ -59,8 +82,8 @@ std::optional<std::string> take_global_options(std::vector<std::string>& args,
     return std::nullopt;
 }
 
-int run(std::vector<std::string> args) {
-    GlobalOptions global;
+int run(std::vector<std::string> args, std::stop_token stop) {
+    GlobalOptions global{.stop = std::move(stop)};
     if (const auto error = take_global_options(args, global)) {
         std::cerr << "quvolo-cli: " << *error << "\n";
         return exit_usage;
@@ -69,8 +92,12 @@ int run(std::vector<std::string> args) {
         print_usage(std::cerr);
         return exit_usage;
     }
-    if (args[0] == "--help" || args[0] == "-h") {
+    if (asks_for_help(args[0])) {
         print_usage(std::cout);
+        return exit_ok;
+    }
+    if (args[0] == "--version") {
+        std::cout << "quvolo-cli " << kInstalledVersion << "\n";
         return exit_ok;
     }
     if (args[0].starts_with("-")) {
@@ -85,7 +112,7 @@ int run(std::vector<std::string> args) {
         return exit_usage;
     }
     std::vector<std::string> command_args(args.begin() + 1, args.end());
-    if (command_args.size() == 1 && (command_args[0] == "--help" || command_args[0] == "-h")) {
+    if (std::ranges::any_of(command_args, asks_for_help)) {
         std::cout << command->usage;
         return exit_ok;
     }
@@ -98,5 +125,6 @@ int run(std::vector<std::string> args) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    return quvolo::cli::run(std::vector<std::string>(argv + 1, argv + argc));
+    const quvolo::cli::InterruptStop interrupt;
+    return quvolo::cli::run(std::vector<std::string>(argv + 1, argv + argc), interrupt.token());
 }

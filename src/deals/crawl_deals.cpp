@@ -59,8 +59,9 @@ void add_page_rows(const std::vector<DealCells>& deals, std::int64_t offset,
     }
 }
 
-// "查询完毕！", followed by what the result lacks when pages failed or the budget ran out.
-std::string finished_text(int failed_pages, bool over_budget, std::int64_t rows) {
+}  // namespace
+
+std::string query_finished_text(int failed_pages, bool over_budget, std::int64_t rows) {
     std::string text = GBK("查询完毕！");
     if (failed_pages > 0) {
         text += GBK("（") + std::to_string(failed_pages) + GBK(" 页读取失败，结果不完整）");
@@ -71,8 +72,6 @@ std::string finished_text(int failed_pages, bool over_budget, std::int64_t rows)
     }
     return text;
 }
-
-}  // namespace
 
 void crawl_deals(const DealCrawlControls& controls, DealCrawlState& state,
                  const DealCrawlEnvironment& environment) {
@@ -132,7 +131,7 @@ void crawl_deals(const DealCrawlControls& controls, DealCrawlState& state,
                     controls.summary());
     save_deal_snapshot(controls.snapshot());
     state.finished = true;
-    controls.status.show(finished_text(failed_pages, budget.spent(), offset));
+    controls.status.show(query_finished_text(failed_pages, budget.spent(), offset));
     controls.status.status_bar.set_part(2, date_time_text(environment.now()));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <stop_token>
 #include <string>
@@ -21,6 +22,9 @@ struct DealCrawlEnvironment {
     std::stop_token stop;
     std::function<DateTime()> now = local_now;
 };
+
+// "查询完毕！", followed by what the result lacks when pages failed or the budget ran out.
+std::string query_finished_text(int failed_pages, bool over_budget, std::int64_t rows);
 
 // Reads every page of recent completed deals for the chosen game, area, server and goods type
 // into the deal list, the pages read last on top, then summarizes them and keeps a snapshot.

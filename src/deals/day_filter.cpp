@@ -50,16 +50,16 @@ void filter_deals_by_date(const DayFilterControls& controls, const DateTime& day
     controls.成交信息复制1.clear();
     copy_list_rows(controls.成交信息复制, controls.成交信息复制1);
 
-    std::vector<ui::ReportRow> kept;
-    for (auto& row : controls.成交信息复制1.rows()) {
-        const std::optional<DateTime> deal = row.cells.size() > kDealTimeColumn
-                                                 ? deal_day(row.cells[kDealTimeColumn])
+    std::vector<ui::SharedRow> kept;
+    for (ui::SharedRow& row : controls.成交信息复制1.shared_rows()) {
+        const std::optional<DateTime> deal = row->cells.size() > kDealTimeColumn
+                                                 ? deal_day(row->cells[kDealTimeColumn])
                                                  : std::nullopt;
         if (deal && same_day(*deal, day)) {
             kept.push_back(std::move(row));
         }
     }
-    controls.成交信息复制1.replace_rows(kept);
+    controls.成交信息复制1.replace_shared_rows(std::move(kept));
     copy_list_rows(controls.成交信息复制1, controls.成交信息);
 
     controls.总合_隐3.clear();

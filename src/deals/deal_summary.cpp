@@ -17,13 +17,6 @@ std::string last_value(const ui::ReportList& values) {
     return values.cell(values.row_count() - 1, 0);
 }
 
-std::string average_text(const std::string& sum, int count) {
-    if (count == 0) {
-        return {};
-    }
-    return number_to_text(round_to(text_to_number(sum) / count, kAveragePlaces));
-}
-
 std::string target_names(const DealChoiceLists& choices) {
     return choices.games.shown_choice() + " >> " + choices.areas.shown_choice() + " >> " +
            choices.servers.shown_choice() + " >> " + choices.types.shown_choice();
@@ -31,11 +24,18 @@ std::string target_names(const DealChoiceLists& choices) {
 
 }  // namespace
 
+std::string average_of_sum(const std::string& sum, int count) {
+    if (count == 0) {
+        return {};
+    }
+    return number_to_text(round_to(text_to_number(sum) / count, kAveragePlaces));
+}
+
 std::string running_sum(const ui::ReportList& values) {
     std::string sum;
-    for (const auto& row : values.rows()) {
+    for (const ui::SharedRow& row : values.shared_rows()) {
         sum = number_to_text(text_to_number(sum) +
-                             text_to_number(row.cells.empty() ? "" : row.cells[0]));
+                             text_to_number(row->cells.empty() ? "" : row->cells[0]));
     }
     return sum;
 }
@@ -53,7 +53,7 @@ void summarize_deals(std::string_view count_text, ui::ReportList& prices, ui::Re
     const std::string unit_sum = running_sum(units);
     sort_list_view(units, 0, SortType::number);
     figures.标签_交易总金额.set_caption(price_sum + GBK(" 元"));
-    figures.标签_平均单价.set_caption(average_text(unit_sum, units.row_count()));
+    figures.标签_平均单价.set_caption(average_of_sum(unit_sum, units.row_count()));
     figures.标签_最低单价.set_caption(first_value(units));
     figures.标签_最高单价.set_caption(last_value(units));
 
@@ -64,15 +64,15 @@ void summarize_deals(std::string_view count_text, ui::ReportList& prices, ui::Re
 }
 
 void copy_list_rows(const ui::ReportList& source, ui::ReportList& destination) {
-    std::vector<ui::ReportRow> rows = destination.rows();
-    std::vector<ui::ReportRow> added = source.rows();
+    std::vector<ui::SharedRow> rows = destination.shared_rows();
+    std::vector<ui::SharedRow> added = source.shared_rows();
     if (added.empty()) {
         return;
     }
     rows.insert(rows.end(), std::make_move_iterator(added.begin()),
                 std::make_move_iterator(added.end()));
     const int selected = destination.selected_row();
-    destination.replace_rows(std::move(rows));
+    destination.replace_shared_rows(std::move(rows));
     if (selected >= 0) {
         destination.select_row(selected);
     }

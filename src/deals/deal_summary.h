@@ -13,6 +13,9 @@ namespace quvolo {
 // every addition (so rounded to 13 significant digits each time); empty text for no rows.
 std::string running_sum(const ui::ReportList& values);
 
+// The running sum divided by count, rounded to 3 places, as text; empty text for no rows.
+std::string average_of_sum(const std::string& sum, int count);
+
 // Writes the seven figures from the count text and the two value lists, sorts both lists
 // ascending, shows "查询完毕！" and the target with the count and sum in status part 0. With no
 // unit values the average shows empty text, like the lowest and highest.

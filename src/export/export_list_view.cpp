@@ -32,7 +32,8 @@ std::u16string utf16_of_gbk(std::string_view gbk) {
 // Fills the book's cells, converting each distinct GBK text once. The texts must outlive it.
 class CellWriter {
   public:
-    explicit CellWriter(TextWorkbook& book) : book_(book) {}
+    // Room for `cells` texts from the start: a table that grows rehashes everything it holds.
+    CellWriter(TextWorkbook& book, std::size_t cells) : book_(book) { index_of_.reserve(cells); }
 
     // The reason the text cannot be stored, or nothing once it is.
     std::optional<std::string> add(std::string_view gbk) {
@@ -101,12 +102,12 @@ std::vector<int> columns_to_export(const ui::ReportList& list,
 
 // The title row, then the rows; the reason a text cannot be stored, or nothing.
 std::optional<std::string> fill_cells(TextWorkbook& book, const std::vector<std::string>& titles,
-                                      const std::vector<ui::ReportRow>& rows,
+                                      const std::vector<ui::SharedRow>& rows,
                                       const std::vector<int>& columns,
                                       ui::ProgressBar* progress_bar) {
     book.column_count = static_cast<int>(columns.size());
     book.cells.reserve((rows.size() + 1) * columns.size());
-    CellWriter cells(book);
+    CellWriter cells(book, book.cells.capacity());
     for (const std::string& title : titles) {
         if (auto refusal = cells.add(title)) {
             return refusal;
@@ -116,7 +117,7 @@ std::optional<std::string> fill_cells(TextWorkbook& book, const std::vector<std:
         progress_bar->set_maximum(static_cast<int>(rows.size()));
     }
     for (std::size_t j = 0; j < rows.size(); ++j) {
-        const ui::ReportRow& row = rows[j];
+        const ui::ReportRow& row = *rows[j];
         for (int column : columns) {
             const auto at = static_cast<std::size_t>(column);
             if (auto refusal =
@@ -155,7 +156,7 @@ std::optional<std::string> write_list(const ui::ReportList& list, const std::str
     if (auto refusal = refusal_of_columns(chosen, list.column_count())) {
         return refusal;
     }
-    const std::vector<ui::ReportRow> rows = list.rows();
+    const std::vector<ui::SharedRow> rows = list.shared_rows();
     if (auto refusal = refusal_of_rows(rows.size())) {
         return refusal;
     }

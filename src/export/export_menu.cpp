@@ -72,15 +72,18 @@ void export_deal_list(const ui::ReportList& 成交信息, const ui::Label& 查�
     run_list_export(deal_list_export(成交信息, 查询目标, sheet_name, now), controls);
 }
 
+ListExport open_offer_list_export(const ui::ReportList& 成交信息1, const ui::Label& 查询目标1,
+                                  std::string_view sheet_name, const DateTime& now) {
+    return {.list = 成交信息1,
+            .columns = {0, 1, 2, 3, 4, 5, 6},
+            .suggested_name = suggested_export_name(GBK("未交易订单-"), 查询目标1.caption(), now),
+            .sheet_name = std::string(sheet_name)};
+}
+
 void export_open_offer_list(const ui::ReportList& 成交信息1, const ui::Label& 查询目标1,
                             const ExportMenuControls& controls, std::string_view sheet_name,
                             const DateTime& now) {
-    run_list_export(
-        {.list = 成交信息1,
-         .columns = {0, 1, 2, 3, 4, 5, 6},
-         .suggested_name = suggested_export_name(GBK("未交易订单-"), 查询目标1.caption(), now),
-         .sheet_name = std::string(sheet_name)},
-        controls);
+    run_list_export(open_offer_list_export(成交信息1, 查询目标1, sheet_name, now), controls);
 }
 
 }  // namespace quvolo

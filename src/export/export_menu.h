@@ -55,7 +55,12 @@ void export_deal_list(const ui::ReportList& 成交信息, const ui::Label& 查�
                       const ExportMenuControls& controls, std::string_view sheet_name,
                       const DateTime& now);
 
-// The menu item "未交易订单导出Excel": the open-offer list, columns 0 to 6.
+// What "未交易订单导出Excel" exports: the open-offer list, columns 0 to 6, under its suggested
+// name.
+ListExport open_offer_list_export(const ui::ReportList& 成交信息1, const ui::Label& 查询目标1,
+                                  std::string_view sheet_name, const DateTime& now);
+
+// The menu item "未交易订单导出Excel".
 void export_open_offer_list(const ui::ReportList& 成交信息1, const ui::Label& 查询目标1,
                             const ExportMenuControls& controls, std::string_view sheet_name,
                             const DateTime& now);

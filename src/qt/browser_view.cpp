@@ -8,8 +8,9 @@
 #include "ui/desktop.h"
 
 #ifdef QUVOLO_WEB_ENGINE
-#include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include "qt/silent_web_page.h"
 #endif
 
 namespace quvolo::qt {
@@ -54,13 +55,14 @@ void bind_address(ui::MemoryBrowserView& store, QObject* parent, Load load) {
 
 QWidget* make_browser_box(ui::MemoryBrowserView& store, QWidget* parent) {
     auto* view = new QWebEngineView(parent);
+    view->setPage(new SilentWebPage(view));
     view->setContextMenuPolicy(Qt::NoContextMenu);
     bind_address(store, view, [view](const QUrl& url) { view->load(url); });
     return view;
 }
 
 QObject* make_hidden_browser(ui::MemoryBrowserView& store, QObject* parent) {
-    auto* page = new QWebEnginePage(parent);
+    auto* page = new SilentWebPage(parent);
     bind_address(store, page, [page](const QUrl& url) { page->load(url); });
     return page;
 }

@@ -8,7 +8,8 @@ class QWidget;
 namespace quvolo::qt {
 
 // A browser box that loads the store's address each time one is set. Only web addresses are
-// loaded; it has no context menu. Built without a web engine it shows the address as text.
+// loaded; it has no context menu and opens no box of its own. Built without a web engine it shows
+// the address as text.
 QWidget* make_browser_box(ui::MemoryBrowserView& store, QWidget* parent);
 
 // A page loaded like a browser box but never shown.

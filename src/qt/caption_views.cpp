@@ -66,4 +66,17 @@ void FloatingGroupBoxView::centre() {
                  (parent->height() - widget_.height()) / 2);
 }
 
+PlacedGroupBoxView::PlacedGroupBoxView(ui::MemoryGroupBox& store, QGroupBox& widget)
+    : StoreView(store, &widget), store_(store), widget_(widget) {
+    redraw();
+}
+
+void PlacedGroupBoxView::redraw() {
+    widget_.setTitle(to_qstring(store_.caption()));
+    widget_.setVisible(store_.visible());
+    const auto [left, top] = store_.position();
+    widget_.move(left, top);
+    widget_.raise();
+}
+
 }  // namespace quvolo::qt

@@ -53,4 +53,18 @@ class FloatingGroupBoxView : public StoreView {
     QGroupBox& widget_;
 };
 
+// A group box at the place the store gives it, above the widgets it slides over.
+class PlacedGroupBoxView : public StoreView {
+    Q_OBJECT
+  public:
+    PlacedGroupBoxView(ui::MemoryGroupBox& store, QGroupBox& widget);
+
+  protected:
+    void redraw() override;
+
+  private:
+    ui::MemoryGroupBox& store_;
+    QGroupBox& widget_;
+};
+
 }  // namespace quvolo::qt

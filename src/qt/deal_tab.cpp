@@ -19,16 +19,6 @@
 namespace quvolo::qt {
 namespace {
 
-// A step list whose choice goes to its handler.
-QListWidget* choice_list(ui::MemoryListBox& store, const char* name, QWidget* page,
-                         std::function<void()> chosen) {
-    ListBoxView* view = nullptr;
-    QListWidget* list = make_list_box(store, name, page, &view);
-    QObject::connect(view, &ListBoxView::chosen, page,
-                     [chosen = std::move(chosen)](int) { chosen(); });
-    return list;
-}
-
 QLayout* day_filter_column(DealTabControls& c, DealTabHandlers& deals, QWidget* page) {
     auto* day = new QDateEdit(page);
     day->setObjectName(QStringLiteral("日期框1"));

@@ -19,13 +19,15 @@
 namespace quvolo::qt {
 namespace {
 
-QLayout* selection_row(MonitorTabControls& c, GameFilterHandlers& filters, QWidget* page) {
+QLayout* selection_row(MonitorTabControls& c, GameFilterHandlers& filters,
+                       MonitorTabHandlers& monitor, QWidget* page) {
     GameFilterWidgets filter{};
     filter.letters = make_drop_down(CONTROL(c, 字母分类1), page, &filter.letter_view);
     filter.keyword = make_edit_box(CONTROL(c, 编辑框_关键字1), page);
     filter.search = make_button(CONTROL(c, 按钮_关键字1), page);
 
-    QPushButton* query = make_button(CONTROL(c, 未交易信息), page);
+    QPushButton* query =
+        action_button(CONTROL(c, 未交易信息), page, [&monitor] { monitor.query_clicked(); });
     query->setMinimumHeight(40);
     auto* actions = new QVBoxLayout();
     actions->addSpacing(18);
@@ -38,19 +40,24 @@ QLayout* selection_row(MonitorTabControls& c, GameFilterHandlers& filters, QWidg
                                       QueryTab::monitor, filters),
                    3);
     row->addLayout(step_column(make_static_label("标签13", " 2.游戏列表", page),
-                               make_list_box(CONTROL(c, 游戏列表_游戏名_显1), page)),
+                               choice_list(CONTROL(c, 游戏列表_游戏名_显1), page,
+                                           [&monitor] { monitor.game_chosen(); })),
                    4);
     row->addLayout(step_column(make_static_label("标签24", " 3.商品类型", page),
-                               make_list_box(CONTROL(c, 商品类型_类型_显1), page)),
+                               choice_list(CONTROL(c, 商品类型_类型_显1), page,
+                                           [&monitor] { monitor.type_chosen(); })),
                    3);
     row->addLayout(step_column(make_static_label("标签41", "网页游戏运营商", page),
-                               make_list_box(CONTROL(c, 运营商_显), page)),
+                               choice_list(CONTROL(c, 运营商_显), page,
+                                           [&monitor] { monitor.operator_chosen(); })),
                    3);
     row->addLayout(step_column(make_static_label("标签14", " 4.游戏分区", page),
-                               make_list_box(CONTROL(c, 游戏分区_大区_显1), page)),
+                               choice_list(CONTROL(c, 游戏分区_大区_显1), page,
+                                           [&monitor] { monitor.area_chosen(); })),
                    3);
     row->addLayout(step_column(make_static_label("标签15", " 5.游戏伺服", page),
-                               make_list_box(CONTROL(c, 游戏伺服_服务器_显1), page)),
+                               choice_list(CONTROL(c, 游戏伺服_服务器_显1), page,
+                                           [&monitor] { monitor.server_chosen(); })),
                    3);
     row->addLayout(actions, 2);
     return row;
@@ -68,15 +75,15 @@ QWidget* monitor_figures_panel(MonitorTabControls& c, QWidget* page) {
 // A price bound: "单价小于 [ ] 大于 [ ]".
 void add_bounds(QGridLayout* grid, int row, QLabel* below_caption, QLineEdit* below,
                 QLabel* above_caption, QLineEdit* above) {
-    below->setMaximumWidth(80);
-    above->setMaximumWidth(80);
+    below->setFixedWidth(80);
+    above->setFixedWidth(80);
     grid->addWidget(below_caption, row, 0, Qt::AlignRight);
     grid->addWidget(below, row, 1);
     grid->addWidget(above_caption, row, 2, Qt::AlignRight);
     grid->addWidget(above, row, 3);
 }
 
-QWidget* monitor_panel(MonitorTabControls& c, QWidget* page) {
+QWidget* monitor_panel(MonitorTabControls& c, MonitorTabHandlers& monitor, QWidget* page) {
     auto* panel = new QFrame(page);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(panel);
@@ -99,12 +106,16 @@ QWidget* monitor_panel(MonitorTabControls& c, QWidget* page) {
     grid->addWidget(make_static_label("标签25", "报警模式", panel), 1, 4, Qt::AlignRight);
     grid->addWidget(alarm, 1, 5);
 
-    QPushButton* watch = make_button(CONTROL(c, 超级按钮_监控), panel);
+    QPushButton* watch =
+        action_button(CONTROL(c, 超级按钮_监控), panel, [&monitor] { monitor.monitor_clicked(); });
     watch->setMinimumHeight(44);
     grid->addWidget(watch, 0, 6, 2, 1);
-    grid->addWidget(make_label(CONTROL(c, 标签_监控), panel), 0, 7);
     grid->addWidget(make_transparent_label(CONTROL(c, 透明标签1), panel), 1, 7);
     grid->setColumnStretch(7, 1);
+    // Below the fields, so that a long price never squeezes them.
+    QLabel* message = make_label(CONTROL(c, 标签_监控), panel);
+    message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    grid->addWidget(message, 2, 0, 1, 8);
     return panel;
 }
 
@@ -128,19 +139,24 @@ QWidget* build_monitor_tab(MonitorTabControls& c, GameFilterHandlers& filters,
     QTreeView* offers = make_report_list(CONTROL(c, 成交信息1), page, &offers_view);
     QMenu* menu = attach_context_menu(*offers_view, "监控功能",
                                       {"查看当前未交易订单", "未交易订单导出Excel"}, page);
+    QObject::connect(menu->findChild<QAction*>(QStringLiteral("查看当前未交易订单")),
+                     &QAction::triggered, page, [&monitor] { monitor.view_offer_clicked(); });
     QObject::connect(menu->findChild<QAction*>(QStringLiteral("未交易订单导出Excel")),
                      &QAction::triggered, page, [&monitor] { monitor.export_chosen(); });
+    QObject::connect(offers_view, &ReportListView::header_clicked, page,
+                     [&monitor](int column) { monitor.header_clicked(column); });
     auto* timer = new TimerView(c.监控刷新时间, page);
     timer->setObjectName(QStringLiteral("监控刷新时间"));
+    QObject::connect(timer, &TimerView::fired, page, [&monitor] { monitor.timer_fired(); });
 
     auto* panels = new QHBoxLayout();
     panels->addWidget(monitor_figures_panel(c, page), 1);
-    panels->addWidget(monitor_panel(c, page), 1);
+    panels->addWidget(monitor_panel(c, monitor, page), 1);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(8, 8, 8, 6);
     layout->setSpacing(6);
-    layout->addLayout(selection_row(c, filters, page), 0);
+    layout->addLayout(selection_row(c, filters, monitor, page), 0);
     layout->addLayout(panels);
     layout->addLayout(target_row(c, page));
     layout->addWidget(offers, 1);

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,6 +39,15 @@ QLayout* game_filter_column(QLabel* caption, const GameFilterWidgets& widgets, Q
     column->addLayout(search_row);
     column->addStretch(1);
     return column;
+}
+
+QListWidget* choice_list(ui::MemoryListBox& store, const char* name, QWidget* page,
+                         std::function<void()> chosen) {
+    ListBoxView* view = nullptr;
+    QListWidget* list = make_list_box(store, name, page, &view);
+    QObject::connect(view, &ListBoxView::chosen, page,
+                     [chosen = std::move(chosen)](int) { chosen(); });
+    return list;
 }
 
 QWidget* figures_panel(const std::vector<FigureRow>& figures, int per_row, QWidget* page) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -10,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QWidget;
@@ -28,6 +30,10 @@ struct GameFilterWidgets {
 };
 QLayout* game_filter_column(QLabel* caption, const GameFilterWidgets& widgets, QueryTab tab,
                             GameFilterHandlers& filters);
+
+// A step list of a selection chain whose choice goes to its handler.
+QListWidget* choice_list(ui::MemoryListBox& store, const char* name, QWidget* page,
+                         std::function<void()> chosen);
 
 // One figure of a panel: the static label with its fixed caption, the value's label and, when
 // the tab keeps one, the holder of the full query's value (shown small beside it); names are

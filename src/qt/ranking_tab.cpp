@@ -37,9 +37,10 @@ QLayout* ranking_column(QLabel* heading, ui::MemoryReportList& store, const char
     return column;
 }
 
-QLayout* week_row(RankingTabControls& c, QWidget* page) {
+QLayout* week_row(RankingTabControls& c, RankingTabHandlers& rankings, QWidget* page) {
     auto* row = new QHBoxLayout();
-    row->addWidget(make_button(CONTROL(c, 超级按钮2), page));
+    row->addWidget(action_button(CONTROL(c, 超级按钮2), page,
+                                 [&rankings] { rankings.current_week_clicked(); }));
     row->addSpacing(16);
     row->addWidget(make_static_label("标签17", "本周排行", page));
     row->addWidget(make_label(CONTROL(c, 标签_本周排行), page), 1);
@@ -62,13 +63,16 @@ QLayout* rankings_row(RankingTabControls& c, QWidget* page) {
     return row;
 }
 
-QLayout* past_weeks_column(RankingTabControls& c, QWidget* page) {
+QLayout* past_weeks_column(RankingTabControls& c, RankingTabHandlers& rankings, QWidget* page) {
     auto* title = new QHBoxLayout();
     title->addWidget(make_static_label("标签33", "历史排行", page));
     title->addWidget(make_label(CONTROL(c, 标签_历史排行), page), 1);
     auto* column = new QVBoxLayout();
     column->addLayout(title);
-    column->addWidget(make_list_box(CONTROL(c, 列表框_历史排行_显), page), 1);
+    ListBoxView* view = nullptr;
+    column->addWidget(make_list_box(CONTROL(c, 列表框_历史排行_显), page, &view), 1);
+    QObject::connect(view, &ListBoxView::chosen, page,
+                     [&rankings](int) { rankings.past_week_chosen(); });
     return column;
 }
 
@@ -126,7 +130,7 @@ QLayout* window_buttons_column(RankingTabControls& c, RankingTabHandlers& rankin
 QWidget* build_ranking_tab(RankingTabControls& c, RankingTabHandlers& rankings) {
     auto* lower = new QHBoxLayout();
     auto* page = new QWidget();
-    lower->addLayout(past_weeks_column(c, page), 2);
+    lower->addLayout(past_weeks_column(c, rankings, page), 2);
     lower->addSpacing(12);
     lower->addLayout(chart_column(c, rankings, page), 4);
     lower->addSpacing(12);
@@ -134,7 +138,7 @@ QWidget* build_ranking_tab(RankingTabControls& c, RankingTabHandlers& rankings) 
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(8, 8, 8, 6);
-    layout->addLayout(week_row(c, page));
+    layout->addLayout(week_row(c, rankings, page));
     layout->addLayout(rankings_row(c, page));
     layout->addLayout(lower, 1);
     return page;

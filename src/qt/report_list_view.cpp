@@ -54,7 +54,7 @@ int ReportListView::shown_row_count() const {
 }
 
 void ReportListView::redraw() {
-    std::vector<ui::ReportRow> rows = store_.rows();
+    std::vector<ui::SharedRow> rows = store_.shared_rows();
     const int selected = store_.selected_row();
     QScrollBar* vertical = view_.verticalScrollBar();
     QScrollBar* horizontal = view_.horizontalScrollBar();

@@ -13,7 +13,7 @@ ReportTableModel::ReportTableModel(const std::vector<ui::ReportColumn>& columns,
     }
 }
 
-void ReportTableModel::set_rows(std::vector<ui::ReportRow> rows) {
+void ReportTableModel::set_rows(std::vector<ui::SharedRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
@@ -47,7 +47,7 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     const auto column = static_cast<std::size_t>(index.column());
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        const std::vector<std::string>& cells = rows_[row].cells;
+        const std::vector<std::string>& cells = rows_[row]->cells;
         const QString text = column < cells.size() ? to_qstring(cells[column]) : QString();
         // A tooltip guesses at markup; cells come from the network, so they are escaped into
         // a paragraph of our own and always read as the plain text they are.
@@ -55,7 +55,7 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::ForegroundRole || role == Qt::BackgroundRole) {
         // An unstyled cell answers nothing, so it keeps the view's own colours.
-        const ui::CellStyle* style = rows_[row].style(column);
+        const ui::CellStyle* style = rows_[row]->style(column);
         if (style == nullptr) {
             return {};
         }

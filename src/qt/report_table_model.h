@@ -15,7 +15,7 @@ class ReportTableModel : public QAbstractTableModel {
   public:
     ReportTableModel(const std::vector<ui::ReportColumn>& columns, QObject* parent);
 
-    void set_rows(std::vector<ui::ReportRow> rows);
+    void set_rows(std::vector<ui::SharedRow> rows);
     // Pictures shown in column 0, one per row from the top.
     void set_row_pictures(std::vector<QPixmap> pictures);
 
@@ -28,7 +28,7 @@ class ReportTableModel : public QAbstractTableModel {
     static QString plain_tooltip(const QString& text);
 
     QStringList titles_;
-    std::vector<ui::ReportRow> rows_;
+    std::vector<ui::SharedRow> rows_;
     std::vector<QPixmap> row_pictures_;
 };
 

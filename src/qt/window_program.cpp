@@ -2,24 +2,33 @@
 
 #include "app/updater_launch.h"
 #include "export/export_menu.h"
+#include "qt/rank_chart_window.h"
 #include "qt/test_list_window.h"
+#include "qt/trend_window.h"
 #include "qt/volume_window.h"
 
 namespace quvolo::qt {
 
-WindowProgram::WindowProgram(const Hosts& hosts, const std::filesystem::path& program_dir,
-                             double pace)
-    : pacer(pace),
+WindowProgram::WindowProgram(const Hosts& hosts, const ProgramFolders& program_folders, double pace)
+    : folders(program_folders),
+      pacer(pace),
+      alarm(program_folders.files),
       services{hosts,
-               program_dir,
+               program_folders.files,
                {web, pacer, clock, desktop, tasks},
                appearance,
                alarm,
                windows,
-               [this] { return start_updater(services.program_dir, services.hosts); }},
+               [this] { return start_updater(folders, services.hosts); }},
       handlers(controls, services),
       window(controls, handlers, tasks, desktop) {
     QObject::connect(&window, &MainWindow::closing, &window, [this] { windows.close_all(); });
+    windows.add(ui::SecondaryWindow::rank_chart, [this] {
+        return new RankChartWindow(controls.rankings.标签_变化图标,
+                                   handlers.rankings.chart_address(), web);
+    });
+    windows.add(ui::SecondaryWindow::market_trend,
+                [this] { return new TrendWindow(services.hosts.publisher); });
     add_batch_windows();
 }
 

@@ -6,8 +6,10 @@
 #include "app/hosts.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_handlers.h"
+#include "app/program_folders.h"
 #include "net/curl_web_source.h"
 #include "qt/main_window.h"
+#include "qt/qt_alarm_sound.h"
 #include "qt/qt_appearance.h"
 #include "qt/qt_desktop.h"
 #include "qt/qt_task_runner.h"
@@ -20,10 +22,11 @@ namespace quvolo::qt {
 // window and the further windows it opens. The program, the window tests and the benchmarks
 // all assemble it here; pace scales every deliberate pause (0 = none).
 struct WindowProgram {
-    WindowProgram(const Hosts& hosts, const std::filesystem::path& program_dir, double pace);
+    WindowProgram(const Hosts& hosts, const ProgramFolders& folders, double pace);
     // Workers reach the controls and the handlers: every job ends before they are destroyed.
     ~WindowProgram();
 
+    ProgramFolders folders;
     MainWindowControls controls;
     CurlWebSource web;
     QtDesktop desktop;
@@ -31,7 +34,7 @@ struct WindowProgram {
     ui::SystemClock clock;
     QtTaskRunner tasks;
     QtAppearance appearance;
-    ui::CountingAlarmSound alarm;
+    QtAlarmSound alarm;
     // Whether the last marketplace-wide scan ended or was stopped; outlives its window.
     std::atomic<bool> volume_scan_finished{false};
     QtWindowOpener windows;

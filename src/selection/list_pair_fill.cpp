@@ -7,7 +7,8 @@ namespace quvolo {
 
 bool fill_list_pair(std::string_view body, const ListPair& pair, const EntryMarkers& markers,
                     WriteTurns& turns, std::uint64_t turn) {
-    const auto entries = split_text(body, "}");
+    // A body of nothing but separators must not become millions of empty items.
+    const auto entries = split_text_leading(body, "}", kMostEntriesPerList);
     const bool emptied = turns.write(turn, [&] {
         pair.shown.clear();
         pair.hidden.clear();

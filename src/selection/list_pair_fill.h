@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -19,9 +20,13 @@ inline constexpr EntryMarkers kCatalogueEntryMarkers{",name:'", "'", "id:'", "'"
 // Goods types: keys and values in double quotes.
 inline constexpr EntryMarkers kGoodsTypeEntryMarkers{"name\":\"", "\"", "id\":\"", "\""};
 
+// Far above any real game's areas, servers or goods types.
+inline constexpr std::size_t kMostEntriesPerList = 100000;
+
 // Empties the pair and appends one name and one identifier per entry of body (the entries end
-// with "}"), in order. An entry that lacks a marker adds an empty item, so the two lists keep
-// the same length. Returns false, having stopped, once turn is no longer the newest.
+// with "}"), in order, the first kMostEntriesPerList of them. An entry that lacks a marker adds an
+// empty item, so the two lists keep the same length. Returns false, having stopped, once turn is no
+// longer the newest.
 bool fill_list_pair(std::string_view body, const ListPair& pair, const EntryMarkers& markers,
                     WriteTurns& turns, std::uint64_t turn);
 

@@ -31,6 +31,14 @@ class WriteTurns {
         return true;
     }
 
+    // Runs change under the same lock, whichever turn is the newest: for a change that must
+    // never fall between two writes of a load.
+    template <class Change>
+    void hold(Change&& change) {
+        std::lock_guard lock(mutex_);
+        change();
+    }
+
   private:
     mutable std::mutex mutex_;
     std::uint64_t newest_ = 0;

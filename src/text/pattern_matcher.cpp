@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include "text/byte_matching.h"
 #include "text/codepage.h"
 #include "text/gbk_literal.h"
 #include "text/gbk_search.h"
@@ -112,7 +113,7 @@ struct PatternMatcher::Compiled {
     int group_count = 0;
 };
 
-PatternMatcher::PatternMatcher() = default;
+PatternMatcher::PatternMatcher(Path path) : path_(path) {}
 PatternMatcher::~PatternMatcher() = default;
 PatternMatcher::PatternMatcher(const PatternMatcher& other) = default;
 PatternMatcher& PatternMatcher::operator=(const PatternMatcher& other) = default;
@@ -128,46 +129,79 @@ bool PatternMatcher::run(std::string_view pattern, std::string_view subject, boo
     if (multiline) {
         options |= PCRE2_MULTILINE;
     }
-    compiled_ = std::make_shared<const Compiled>(std::move(effective_pattern), options);
     subject_.assign(subject);
-    subject_utf8_ = gbk_to_utf8(subject);
+    if (run_on_bytes(effective_pattern, options, global)) {
+        return true;
+    }
+    compiled_ = std::make_shared<const Compiled>(std::move(effective_pattern), options);
+    on_bytes_ = false;
+    matched_ = gbk_to_utf8(subject);
     offsets_.clear();
-    if (compiled_->code == nullptr || !collect_matches(global)) {
+    if (compiled_->code == nullptr || collect_matches(global) != Collected::all) {
         offsets_.clear();
         return false;
     }
     return true;
 }
 
-bool PatternMatcher::collect_matches(bool global) {
+// True when the byte path found every match; anything else (a refusal included, since the
+// engine's limits fall differently on bytes) is left to the UTF-8 path.
+bool PatternMatcher::run_on_bytes(const std::string& pattern, std::uint32_t options, bool global) {
+    if (path_ != Path::fastest || !pattern_suits_byte_matching(pattern)) {
+        return false;
+    }
+    std::optional<std::string> masked = masked_for_byte_matching(subject_);
+    if (!masked) {
+        return false;
+    }
+    compiled_ = std::make_shared<const Compiled>(pattern, options & ~PCRE2_UTF);
+    if (compiled_->code == nullptr) {
+        return false;
+    }
+    on_bytes_ = true;
+    matched_ = std::move(*masked);
+    offsets_.clear();
+    return collect_matches(global) == Collected::all;
+}
+
+PatternMatcher::Collected PatternMatcher::collect_matches(bool global) {
     const pcre2_code* code = compiled_->code;
     const std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data*)> data(
         pcre2_match_data_create_from_pattern(code, nullptr), pcre2_match_data_free);
     if (!data) {
-        return false;
+        return Collected::refused;
     }
     const std::size_t per_match = offsets_per_match();
     std::uint32_t options = 0;  // the first call checks the UTF-8, later ones need not
     std::size_t start = 0;
-    while (start <= subject_utf8_.size()) {
-        const int result = match_once(code, subject_utf8_, start, options, data.get());
+    while (start <= matched_.size()) {
+        const int result = match_once(code, matched_, start, options, data.get());
         if (result == PCRE2_ERROR_NOMATCH) {
-            return true;
+            return Collected::all;
         }
         if (result < 0 || offsets_.size() + per_match > kMaxStoredOffsets) {
-            return false;
+            return Collected::refused;
         }
         options = PCRE2_NO_UTF_CHECK;
         const PCRE2_SIZE* found = pcre2_get_ovector_pointer(data.get());
+        if (on_bytes_) {
+            for (std::size_t i = 0; i < per_match; ++i) {
+                if (found[i] != PCRE2_UNSET && !is_character_start(matched_, found[i])) {
+                    return Collected::off_characters;
+                }
+            }
+        }
         offsets_.insert(offsets_.end(), found, found + per_match);
         if (!global) {
-            return true;
+            return Collected::all;
         }
         const std::size_t begin = found[0];
         const std::size_t end = found[1];
-        start = end > begin ? end : end + utf8_length_at(subject_utf8_, end);
+        const std::size_t step =
+            on_bytes_ ? character_length_at(matched_, end) : utf8_length_at(matched_, end);
+        start = end > begin ? end : end + step;
     }
-    return true;
+    return Collected::all;
 }
 
 std::size_t PatternMatcher::offsets_per_match() const {
@@ -202,19 +236,20 @@ std::string PatternMatcher::text_at(int index, int group, int* position_out) con
         return {};
     }
     const std::size_t match = static_cast<std::size_t>(index - 1);
-    std::string text = utf8_to_gbk(utf8_span(match, group));
+    const std::string_view matched = span(match, group);
+    std::string text = on_bytes_ ? std::string(matched) : utf8_to_gbk(matched);
     if (position_out != nullptr) {
         *position_out = byte_position_of(text, offsets_[match * offsets_per_match()]);
     }
     return text;
 }
 
-std::string_view PatternMatcher::utf8_span(std::size_t match, int group) const {
-    const std::size_t* span = &offsets_[match * offsets_per_match() + 2 * group];
-    if (span[0] == PCRE2_UNSET) {
+std::string_view PatternMatcher::span(std::size_t match, int group) const {
+    const std::size_t* ends = &offsets_[match * offsets_per_match() + 2 * group];
+    if (ends[0] == PCRE2_UNSET) {
         return {};
     }
-    return std::string_view(subject_utf8_).substr(span[0], span[1] - span[0]);
+    return source().substr(ends[0], ends[1] - ends[0]);
 }
 
 // The text is looked for in the subject from the byte whose offset equals the match's
@@ -222,7 +257,9 @@ std::string_view PatternMatcher::utf8_span(std::size_t match, int group) const {
 int PatternMatcher::byte_position_of(std::string_view text, std::size_t match_begin) const {
     int characters_before = 0;
     for (std::size_t i = 0; i < match_begin; ++i) {
-        characters_before += is_utf8_continuation(subject_utf8_[i]) ? 0 : 1;
+        const bool continues =
+            on_bytes_ ? matched_[i] == kMaskedTrailByte : is_utf8_continuation(matched_[i]);
+        characters_before += continues ? 0 : 1;
     }
     const int found = find_text(subject_, text, characters_before + 1);
     return found == -1 ? -1 : found - 1;
@@ -235,22 +272,26 @@ std::string PatternMatcher::replace_all(std::string_view replacement) const {
     if (offsets_.empty()) {
         return subject_;
     }
+    // Through UTF-8 and back, the replacement reads as the UTF-8 path reads it.
     const std::string replacement_utf8 = gbk_to_utf8(replacement);
+    const std::string replacement_text =
+        on_bytes_ ? utf8_to_gbk(replacement_utf8) : replacement_utf8;
+    const std::string_view subject = source();
     std::string out;
     std::size_t copied = 0;
     for (std::size_t match = 0; match < static_cast<std::size_t>(match_count()); ++match) {
         const std::size_t begin = offsets_[match * offsets_per_match()];
-        out.append(subject_utf8_, copied, begin - copied);
-        append_expansion(out, replacement_utf8, match);
+        out.append(subject.substr(copied, begin - copied));
+        append_expansion(out, replacement_text, match);
         copied = offsets_[match * offsets_per_match() + 1];
     }
-    out.append(subject_utf8_, copied);
-    return utf8_to_gbk(out);
+    out.append(subject.substr(copied));
+    return on_bytes_ ? out : utf8_to_gbk(out);
 }
 
 void PatternMatcher::append_expansion(std::string& out, std::string_view replacement,
                                       std::size_t match) const {
-    const std::string_view subject(subject_utf8_);
+    const std::string_view subject = source();
     const std::size_t begin = offsets_[match * offsets_per_match()];
     const std::size_t end = offsets_[match * offsets_per_match() + 1];
     const int groups = compiled_->group_count;
@@ -277,10 +318,10 @@ void PatternMatcher::append_expansion(std::string& out, std::string_view replace
             const bool has_second = i + 2 < replacement.size() && is_digit(replacement[i + 2]);
             const int two_digits = has_second ? one_digit * 10 + (replacement[i + 2] - '0') : 0;
             if (has_second && two_digits >= 1 && two_digits <= groups) {
-                out.append(utf8_span(match, two_digits));
+                out.append(span(match, two_digits));
                 i += 2;
             } else if (one_digit >= 1 && one_digit <= groups) {
-                out.append(utf8_span(match, one_digit));
+                out.append(span(match, one_digit));
                 ++i;
             } else {
                 out.push_back('$');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +16,11 @@ namespace quvolo {
 // keeps its own subject and matches.
 class PatternMatcher {
   public:
-    PatternMatcher();
+    // Where the engine may match: on the GBK bytes when that gives the same matches, else on
+    // the subject as UTF-8; or always on UTF-8 (to compare the two).
+    enum class Path { fastest, characters };
+
+    explicit PatternMatcher(Path path = Path::fastest);
     ~PatternMatcher();
     PatternMatcher(const PatternMatcher& other);
     PatternMatcher& operator=(const PatternMatcher& other);
@@ -34,22 +39,33 @@ class PatternMatcher {
     std::string match_text(int index, int* position_out = nullptr) const;
     std::string submatch_text(int index, int group, int* position_out = nullptr) const;
     int submatch_count() const;
+    // Whether the last run matched on the GBK bytes.
+    bool matched_on_bytes() const { return on_bytes_; }
 
   private:
     struct Compiled;
 
-    bool collect_matches(bool global);
+    // The matches' ends fell inside a character: only the UTF-8 path can answer.
+    enum class Collected { all, refused, off_characters };
+
+    bool run_on_bytes(const std::string& pattern, std::uint32_t options, bool global);
+    Collected collect_matches(bool global);
     std::size_t offsets_per_match() const;
     std::string text_at(int index, int group, int* position_out) const;
     int byte_position_of(std::string_view text, std::size_t match_begin) const;
     void append_expansion(std::string& out, std::string_view replacement, std::size_t match) const;
-    std::string_view utf8_span(std::size_t match, int group) const;
+    // The text the offsets index: the subject as UTF-8, or on the byte path the subject itself.
+    std::string_view source() const { return on_bytes_ ? std::string_view(subject_) : matched_; }
+    std::string_view span(std::size_t match, int group) const;
 
     std::shared_ptr<const Compiled> compiled_;  // shared on copy, like the component objects
     std::string subject_;
-    // The engine matches the subject as UTF-8; matches are kept as offsets into it and their
-    // texts converted back only when asked for.
-    std::string subject_utf8_;
+    // What the engine matches: the subject as UTF-8, or, when an ASCII pattern allows it, the
+    // GBK subject with its trail bytes masked (see byte_matching.h), which spares converting
+    // the subject and every match. Matches are kept as offsets into it.
+    std::string matched_;
+    Path path_ = Path::fastest;
+    bool on_bytes_ = false;
     std::vector<std::size_t> offsets_;  // per match: begin and end of the match, then of each group
 };
 

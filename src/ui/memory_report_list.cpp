@@ -17,7 +17,7 @@ int MemoryReportList::insert_row(int position, std::string_view first_cell) {
         ReportRow row;
         row.cells.resize(std::max<std::size_t>(columns_.size(), 1));
         row.cells[0] = first_cell;
-        rows_.insert(rows_.begin() + at, std::move(row));
+        rows_.insert(rows_.begin() + at, slot_of(std::move(row)));
         if (selected_ >= at) {
             ++selected_;
         }
@@ -28,7 +28,25 @@ int MemoryReportList::insert_row(int position, std::string_view first_cell) {
 
 bool MemoryReportList::has_cell(int row, int column) const {
     return row >= 0 && row < static_cast<int>(rows_.size()) && column >= 0 &&
-           column < static_cast<int>(rows_[row].cells.size());
+           column < static_cast<int>(rows_[row].row->cells.size());
+}
+
+ReportRow& MemoryReportList::writable(int row) {
+    Slot& slot = rows_[row];
+    if (slot.held) {
+        slot.row = std::make_shared<ReportRow>(*slot.row);
+        slot.held = false;
+    }
+    return *slot.row;
+}
+
+MemoryReportList::Slot MemoryReportList::slot_of(ReportRow row) const {
+    const std::size_t width = std::max<std::size_t>(columns_.size(), 1);
+    row.cells.resize(width);
+    if (!row.styles.empty()) {
+        row.styles.resize(width);
+    }
+    return {std::make_shared<ReportRow>(std::move(row))};
 }
 
 void MemoryReportList::set_cell(int row, int column, std::string_view text) {
@@ -37,14 +55,14 @@ void MemoryReportList::set_cell(int row, int column, std::string_view text) {
         if (!has_cell(row, column)) {
             return;
         }
-        rows_[row].cells[column] = text;
+        writable(row).cells[column] = text;
     }
     notify_change();
 }
 
 std::string MemoryReportList::cell(int row, int column) const {
     std::lock_guard lock(mutex_);
-    return has_cell(row, column) ? rows_[row].cells[column] : std::string();
+    return has_cell(row, column) ? rows_[row].row->cells[column] : std::string();
 }
 
 void MemoryReportList::delete_row(int row) {
@@ -107,9 +125,9 @@ void MemoryReportList::set_cell_style(int row, int column, CellStyle style) {
         if (!has_cell(row, column)) {
             return;
         }
-        auto& styles = rows_[row].styles;
-        styles.resize(rows_[row].cells.size());
-        styles[column] = style;
+        ReportRow& written = writable(row);
+        written.styles.resize(written.cells.size());
+        written.styles[column] = style;
     }
     notify_change();
 }
@@ -119,15 +137,17 @@ CellStyle MemoryReportList::cell_style(int row, int column) const {
     if (!has_cell(row, column)) {
         return {};
     }
-    const CellStyle* style = rows_[row].style(column);
+    const CellStyle* style = rows_[row].row->style(column);
     return style ? *style : CellStyle{};
 }
 
 void MemoryReportList::clear_styles() {
     {
         std::lock_guard lock(mutex_);
-        for (auto& row : rows_) {
-            row.styles.clear();
+        for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+            if (!rows_[row].row->styles.empty()) {
+                writable(row).styles.clear();
+            }
         }
     }
     notify_change();
@@ -135,32 +155,64 @@ void MemoryReportList::clear_styles() {
 
 std::vector<ReportRow> MemoryReportList::rows() const {
     std::lock_guard lock(mutex_);
-    return {rows_.begin(), rows_.end()};
+    std::vector<ReportRow> copies;
+    copies.reserve(rows_.size());
+    for (const Slot& slot : rows_) {
+        copies.push_back(*slot.row);
+    }
+    return copies;
 }
 
 void MemoryReportList::replace_rows(std::vector<ReportRow> rows) {
-    const std::size_t width = std::max<std::size_t>(columns_.size(), 1);
+    std::deque<Slot> slots;
     for (auto& row : rows) {
-        row.cells.resize(width);
-        if (!row.styles.empty()) {
-            row.styles.resize(width);
-        }
+        slots.push_back(slot_of(std::move(row)));
     }
+    take_rows(std::move(slots));
+}
+
+void MemoryReportList::take_rows(std::deque<Slot> slots) {
     {
         std::lock_guard lock(mutex_);
-        rows_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+        rows_.swap(slots);
         selected_ = -1;
     }
     notify_change();
+}
+
+std::vector<SharedRow> MemoryReportList::shared_rows() const {
+    std::lock_guard lock(mutex_);
+    std::vector<SharedRow> view;
+    view.reserve(rows_.size());
+    for (const Slot& slot : rows_) {
+        slot.held = true;
+        view.push_back(slot.row);
+    }
+    return view;
+}
+
+void MemoryReportList::replace_shared_rows(std::vector<SharedRow> rows) {
+    const std::size_t width = std::max<std::size_t>(columns_.size(), 1);
+    std::deque<Slot> slots;
+    for (SharedRow& row : rows) {
+        // Rows of another list's width are made to fit, which needs a copy of their own.
+        if (row->cells.size() != width) {
+            slots.push_back(slot_of(*row));
+        } else {
+            slots.push_back({std::const_pointer_cast<ReportRow>(std::move(row)), true});
+        }
+    }
+    take_rows(std::move(slots));
 }
 
 std::vector<std::string> MemoryReportList::column_cells(int column) const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> texts;
     texts.reserve(rows_.size());
-    for (const ReportRow& row : rows_) {
-        const bool present = column >= 0 && static_cast<std::size_t>(column) < row.cells.size();
-        texts.push_back(present ? row.cells[static_cast<std::size_t>(column)] : std::string());
+    for (const Slot& slot : rows_) {
+        const std::vector<std::string>& cells = slot.row->cells;
+        const bool present = column >= 0 && static_cast<std::size_t>(column) < cells.size();
+        texts.push_back(present ? cells[static_cast<std::size_t>(column)] : std::string());
     }
     return texts;
 }
@@ -172,8 +224,8 @@ void MemoryReportList::reorder_rows(const std::vector<int>& order) {
             return;
         }
         // Moved out and back, so that no row is copied and no block of the deque reallocated.
-        std::vector<ReportRow> taken(std::make_move_iterator(rows_.begin()),
-                                     std::make_move_iterator(rows_.end()));
+        std::vector<Slot> taken(std::make_move_iterator(rows_.begin()),
+                                std::make_move_iterator(rows_.end()));
         auto to = rows_.begin();
         for (const int row : order) {
             *to++ = std::move(taken[static_cast<std::size_t>(row)]);

@@ -28,19 +28,31 @@ class MemoryReportList : public ReportList, public ChangeNotifier {
     void clear_styles() override;
     std::vector<ReportRow> rows() const override;
     void replace_rows(std::vector<ReportRow> rows) override;
+    std::vector<SharedRow> shared_rows() const override;
+    void replace_shared_rows(std::vector<SharedRow> rows) override;
     std::vector<std::string> column_cells(int column) const override;
     void reorder_rows(const std::vector<int>& order) override;
 
     const std::vector<ReportColumn>& columns() const { return columns_; }
 
   private:
+    // A row and whether a view holds it: a held row is never written, but copied first.
+    struct Slot {
+        std::shared_ptr<ReportRow> row;
+        mutable bool held = false;
+    };
+
     bool has_cell(int row, int column) const;
     bool is_permutation_of_rows(const std::vector<int>& order) const;
+    ReportRow& writable(int row);
+    Slot slot_of(ReportRow row) const;
+    // The whole list, replaced at once.
+    void take_rows(std::deque<Slot> slots);
 
     const std::vector<ReportColumn> columns_;
     mutable std::mutex mutex_;
     // Results arrive at the top: a deque takes them there without moving the rows below.
-    std::deque<ReportRow> rows_;
+    std::deque<Slot> rows_;
     int selected_ = -1;
 };
 

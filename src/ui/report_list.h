@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ struct ReportRow {
     bool operator==(const ReportRow&) const = default;
 };
 
+// A row as a view hands it out: shared, never written through.
+using SharedRow = std::shared_ptr<const ReportRow>;
+
 struct ReportColumn {
     std::string title;
     int width = 80;
@@ -69,6 +73,10 @@ class ReportList {
     // Whole-list reads and writes, so that large lists are not moved a cell at a time.
     virtual std::vector<ReportRow> rows() const = 0;
     virtual void replace_rows(std::vector<ReportRow> rows) = 0;
+    // The rows as they are now without copying them: a list copies a row it has handed out only
+    // when it next writes to it, so copies, snapshots, printers and exports hold each row once.
+    virtual std::vector<SharedRow> shared_rows() const = 0;
+    virtual void replace_shared_rows(std::vector<SharedRow> rows) = 0;
     // The texts of one column, top to bottom; an absent column reads as empty texts.
     virtual std::vector<std::string> column_cells(int column) const = 0;
     // Puts the rows in a new order, order[i] naming the row that becomes row i; the selection

@@ -4,6 +4,7 @@
 
 #include "demo/demo_marketplace.h"
 #include "main_window_rig.h"
+#include "temporary_path.h"
 #include "text/gbk_literal.h"
 
 namespace quvolo {
@@ -36,7 +37,7 @@ TEST(CatalogueReload, AnOlderLoadEndingLastDoesNotReplaceANewerOne) {
     const auto demo = demo::DemoMarketplace::start({});
     ASSERT_TRUE(demo);
     HeldTasks tasks;
-    const auto program_dir = std::filesystem::temp_directory_path() / "quvolo_reload_test";
+    const auto program_dir = testing::temporary_path("quvolo_reload_test");
     std::filesystem::create_directories(program_dir);
     // The first load reads from a closed port and so finds no games.
     testing::MainWindowRig rig(hosts_all_at("http://127.0.0.1:9"), program_dir, tasks);

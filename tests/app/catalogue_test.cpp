@@ -6,6 +6,7 @@
 #include "app/catalogue.h"
 #include "app/start_up.h"
 #include "demo/demo_marketplace.h"
+#include "temporary_path.h"
 #include "text/codepage.h"
 #include "ui/memory_list_box.h"
 
@@ -67,7 +68,7 @@ TEST(Catalogue, AnswersWithoutGamesLeaveTheListsEmpty) {
 }
 
 TEST(Catalogue, TheDemoMarketplacesWholeCatalogueArrivesPaired) {
-    const auto config = std::filesystem::temp_directory_path() / "quvolo_no_hosts.ini";
+    const auto config = testing::temporary_path("quvolo_no_hosts.ini");
     std::filesystem::remove(config);
     const HostSetup setup = set_up_hosts(config);
     ASSERT_TRUE(setup.demo);
@@ -91,7 +92,7 @@ TEST(Catalogue, TheDemoMarketplacesWholeCatalogueArrivesPaired) {
 }
 
 TEST(HostSetup, ConfiguredHostsNeverStartTheDemoAndUnusableOnesAreNamed) {
-    const auto config = std::filesystem::temp_directory_path() / "quvolo_hosts.ini";
+    const auto config = testing::temporary_path("quvolo_hosts.ini");
     std::ofstream(config) << "[hosts]\ncatalogue=http://127.0.0.1:9\ntrading=HTTP://t\n"
                              "search=http://s\nranking=http://r\nportal=http://p\n"
                              "portal_gift=https://g\n";

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "main_window_rig.h"
+#include "temporary_path.h"
 #include "text/codepage.h"
 #include "text/gbk_literal.h"
 
@@ -34,7 +35,7 @@ TEST(ExportMenuItems, TheOfferListIsWrittenUnderThePublishersSheetName) {
     MainWindowControls& controls = rig.controls;
     ui::ScriptedDesktop& desktop = rig.desktop;
 
-    const auto path = std::filesystem::temp_directory_path() / "quvolo_offer_export.xls";
+    const auto path = testing::temporary_path("quvolo_offer_export.xls");
     std::filesystem::remove(path);
     controls.monitor.成交信息1.insert_row(0, "1");
     controls.monitor.查询目标1.set_caption(GBK("问道>>游戏币"));

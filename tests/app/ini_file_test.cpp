@@ -7,6 +7,7 @@
 #include "app/host_config.h"
 #include "app/ini_file.h"
 #include "app/start_up.h"
+#include "temporary_path.h"
 
 namespace quvolo {
 namespace {
@@ -62,8 +63,7 @@ class IniFileOnDisk : public ::testing::Test {
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
-    const std::filesystem::path dir_ =
-        std::filesystem::temp_directory_path() / "quvolo_ini_on_disk_test";
+    const std::filesystem::path dir_ = testing::temporary_path("quvolo_ini_on_disk_test");
 };
 
 TEST_F(IniFileOnDisk, OnlyARegularFileOfAtMostOneMebibyteIsRead) {
@@ -101,11 +101,12 @@ TEST(HostConfig, NoHostsSectionMeansTheDemoMarketplace) {
 }
 
 TEST(IniFile, WriteReplacesTheFileWhole) {
-    const auto path = std::filesystem::temp_directory_path() / "quvolo_ini_test.ini";
+    const auto path = testing::temporary_path("quvolo_ini_test.ini");
     auto file = IniFile::parse("[s]\nk=v\n");
     ASSERT_TRUE(file.write(path));
     EXPECT_EQ(IniFile::read(path).value("s", "k"), "v");
-    EXPECT_FALSE(file.write("/nonexistent-directory/config.ini"));
+    // A regular file where the folder should be: no folder can be made there, even by root.
+    EXPECT_FALSE(file.write(path / "config.ini"));
     std::filesystem::remove(path);
 }
 

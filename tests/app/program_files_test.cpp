@@ -6,6 +6,7 @@
 #include "app/ini_file.h"
 #include "app/program_files.h"
 #include "embedded.h"
+#include "temporary_path.h"
 
 namespace quvolo {
 namespace {
@@ -17,6 +18,7 @@ std::string read_all(const std::filesystem::path& path) {
     return text.str();
 }
 
+// A folder of each test's own: ctest runs the tests of this fixture side by side.
 class ProgramFiles : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -24,8 +26,7 @@ class ProgramFiles : public ::testing::Test {
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
-    const std::filesystem::path dir_ =
-        std::filesystem::temp_directory_path() / "quvolo_program_files_test";
+    const std::filesystem::path dir_ = testing::temporary_path("quvolo_program_files_test");
 };
 
 TEST_F(ProgramFiles, AMissingAlarmIsWrittenAndAnExistingOneKept) {
@@ -51,8 +52,18 @@ TEST_F(ProgramFiles, AConfigThatIsNoSettingsFileIsLeftAlone) {
     EXPECT_EQ(read_all(config_path(dir_)), larger);
 }
 
-TEST_F(ProgramFiles, AReadOnlyDirectoryIsNotAnError) {
-    EXPECT_NO_THROW(write_program_files("/nonexistent-directory"));
+TEST_F(ProgramFiles, AMissingFolderIsCreatedWithBothFiles) {
+    const auto folder = dir_ / ".config" / "Lumora" / "Quvolo";
+    write_program_files(folder);
+    EXPECT_EQ(read_all(folder / "alarm.mp3"), alarm_sound());
+    EXPECT_EQ(IniFile::read(config_path(folder)).value("基本配置", "版本号"), "1.101");
+}
+
+// Tests run as root, whom a read-only mode does not stop: nobody can write "inside" a file.
+TEST_F(ProgramFiles, AFolderThatCannotBeWrittenIsNotAnError) {
+    std::ofstream(dir_ / "plain-file") << "x";
+    EXPECT_NO_THROW(write_program_files(dir_ / "plain-file" / "folder"));
+    EXPECT_EQ(read_all(dir_ / "plain-file"), "x");
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/update_check.h"
 #include "app/updater_launch.h"
 #include "embedded.h"
+#include "temporary_path.h"
 #include "text/gbk_literal.h"
 #include "ui/scripted_desktop.h"
 
@@ -54,7 +56,7 @@ TEST(UpdateCheck, AnswersLeadToTheRightBoxes) {
 }
 
 TEST(UpdateCheck, TheUpdaterIsWrittenWholeAndExecutableReplacingAnOldOne) {
-    const auto dir = std::filesystem::temp_directory_path() / "quvolo_updater_test";
+    const auto dir = testing::temporary_path("quvolo_updater_test");
     std::filesystem::create_directories(dir);
     std::ofstream(updater_path(dir)) << "old";
     for (int write = 0; write < 2; ++write) {
@@ -68,6 +70,41 @@ TEST(UpdateCheck, TheUpdaterIsWrittenWholeAndExecutableReplacingAnOldOne) {
                   std::filesystem::perms::none);
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(UpdateCheck, HandedOverVariablesReplaceInheritedOnes) {
+    const char* const inherited[] = {"PATH=/bin", "QUVOLO_CONFIG=/elsewhere.ini",
+                                     "QUVOLO_CONFIG_X=kept", nullptr};
+    EXPECT_EQ(
+        merged_environment(inherited, {{"QUVOLO_CONFIG", "/mine.ini"}}),
+        (std::vector<std::string>{"PATH=/bin", "QUVOLO_CONFIG_X=kept", "QUVOLO_CONFIG=/mine.ini"}));
+}
+
+// The installed updater is started as it is, told where the version was written; none is
+// written out into the files folder.
+TEST(UpdateCheck, AnInstalledProgramStartsItsInstalledUpdater) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "quvolo_installed_updater_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "files");
+    const fs::path installed = dir / "installed-updater";
+    const fs::path seen = dir / "seen";
+    std::ofstream(installed) << "#!/bin/sh\necho \"$QUVOLO_CONFIG $QUVOLO_PUBLISHER\" > " << seen
+                             << ".part && mv " << seen << ".part " << seen << "\n";
+    fs::permissions(installed, fs::perms::owner_all);
+
+    const ProgramFolders folders{dir / "files", true, installed};
+    ASSERT_TRUE(start_updater(folders, hosts_all_at("http://127.0.0.1:8")));
+    for (int waited = 0; waited < 200 && !fs::exists(seen); ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::ifstream in(seen);
+    std::string config, publisher;
+    in >> config >> publisher;
+    EXPECT_EQ(config, (dir / "files" / "config.ini").string());
+    EXPECT_EQ(publisher, "http://127.0.0.1:8");
+    EXPECT_FALSE(fs::exists(updater_path(dir / "files")));
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -3,11 +3,16 @@ prints: the rows as the crawl lays them out and figures that agree with the rows
 
 import json
 import os
+import signal
 import subprocess
 import sys
 import tempfile
 import unittest
+import time
 from decimal import ROUND_HALF_UP, Decimal
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from cli_text import number  # noqa: E402
 
 CLI = sys.argv.pop(1)
 CONFIG = os.path.join(tempfile.mkdtemp(), "no-hosts.ini")  # no [hosts]: the demo runs in-process
@@ -17,20 +22,6 @@ TITLES = ["序号", "商品名称", "游戏区服", "商品类型", "价格", "�
 def run(*args):
     return subprocess.run([CLI, "--config", CONFIG, "--pace", "0", *args], capture_output=True,
                           text=True, encoding="utf-8", timeout=120)
-
-
-def number(text):
-    """The leading decimal number of a value, 0 without one."""
-    digits = ""
-    for c in text.strip():
-        if c.isdigit() or (c in "+-" and not digits) or (c == "." and "." not in digits):
-            digits += c
-        else:
-            break
-    try:
-        return float(digits)
-    except ValueError:
-        return 0.0
 
 
 def without_host(rows):
@@ -108,6 +99,33 @@ class CliDeals(unittest.TestCase):
             self.assertEqual(answer.returncode, 2, args)
             self.assertIn(listed, answer.stderr)
             self.assertEqual(answer.stdout, "")
+
+    def test_a_clean_run_says_no_page_failed_and_was_not_stopped(self):
+        self.assertEqual(self.answer["failed_pages"], 0)
+        self.assertIs(self.answer["stopped"], False)
+
+    def test_pace_takes_finite_numbers_from_0_to_1000(self):
+        for pace in ["inf", "1e300", "nan", "-1", "1000.5", "x", ""]:
+            answer = subprocess.run([CLI, "--config", CONFIG, "--pace", pace, "catalogue"],
+                                    capture_output=True, text=True, timeout=60)
+            self.assertEqual(answer.returncode, 2, pace)
+            self.assertIn("--pace", answer.stderr)
+        self.assertEqual(subprocess.run([CLI, "--config", CONFIG, "--pace", "1000", "catalogue"],
+                                        capture_output=True, timeout=60).returncode, 0)
+
+    def test_ctrl_c_stops_the_crawl_and_prints_what_was_read(self):
+        # At the program's own pace a page takes a second, so the crawl is still running.
+        crawl = subprocess.Popen([CLI, "--config", CONFIG, "deals", "--game", "id:" + self.game,
+                                  "--json"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                 text=True, encoding="utf-8")
+        time.sleep(2.0)
+        crawl.send_signal(signal.SIGINT)
+        out, _ = crawl.communicate(timeout=30)
+        self.assertEqual(crawl.returncode, 130)
+        stopped = json.loads(out)
+        self.assertIs(stopped["stopped"], True)
+        self.assertGreater(len(stopped["rows"]), 0)
+        self.assertLess(len(stopped["rows"]), len(self.answer["rows"]))
 
 
 if __name__ == "__main__":

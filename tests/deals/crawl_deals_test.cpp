@@ -84,6 +84,8 @@ TEST(CrawlDeals, AFailedFirstPageSummarizesNothing) {
     rig.run();
     EXPECT_EQ(rig.c.deal.成交信息.row_count(), 0);
     EXPECT_EQ(rig.figure_texts(), (std::vector<std::string>{" 笔", " 元", "", "", "", "", ""}));
+    EXPECT_EQ(utf8(rig.c.状态.caption()), "查询完毕！（1 页读取失败，结果不完整）");
+    EXPECT_EQ(rig.state.failed_pages, 1);
     EXPECT_TRUE(rig.state.finished);
 }
 
@@ -96,6 +98,9 @@ TEST(CrawlDeals, AFailedLaterPageAddsNoRowsAndTheCountComesFromTheLastFooter) {
     EXPECT_EQ(column_texts(rig.c.deal.成交信息, 1), (std::vector<std::string>{"C1", "A1"}));
     EXPECT_EQ(column_texts(rig.c.deal.成交信息, 0), (std::vector<std::string>{"2", "1"}));
     EXPECT_EQ(utf8(rig.c.deal.标签_交易笔数.caption()), "161 笔");
+    // The footer's count alone would pass the result off as whole.
+    EXPECT_EQ(utf8(rig.c.状态.caption()), "查询完毕！（1 页读取失败，结果不完整）");
+    EXPECT_EQ(rig.state.failed_pages, 1);
 }
 
 TEST(CrawlDeals, AStopEndsTheCrawlWithoutASummaryAndReleasesIt) {

@@ -56,8 +56,9 @@ int load_catalogue_and_find_game(DealTabRig& rig, int pages) {
     return -1;
 }
 
-HandlerRig::HandlerRig(ui::Pacer* pacer)
-    : handlers(c, demo_hosts(), {web, pacer ? *pacer : no_pauses, clock, desktop, tasks},
+HandlerRig::HandlerRig(ui::Pacer* pacer, ui::WebSource* reader)
+    : handlers(c, demo_hosts(),
+               {reader ? *reader : web, pacer ? *pacer : no_pauses, clock, desktop, tasks},
                {{desktop, c.分组框2, c.进度条1}, GBK("Lumora网127.0.0.1")}) {}
 
 void HandlerRig::choose(ui::ListBox& list, int index, void (DealTabHandlers::*handler)()) {

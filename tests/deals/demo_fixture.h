@@ -32,7 +32,8 @@ int load_catalogue_and_find_game(DealTabRig& rig, int pages);
 // The deal tab's handlers on the demo marketplace, with workers on threads and, unless another
 // pacer is given, no pauses.
 struct HandlerRig : DealTabRig {
-    explicit HandlerRig(ui::Pacer* pacer = nullptr);
+    // Reads through `reader` when given, else through the program's own web source.
+    explicit HandlerRig(ui::Pacer* pacer = nullptr, ui::WebSource* reader = nullptr);
 
     // Chooses in a shown list as a click does, then runs the handler's work to its end.
     void choose(ui::ListBox& list, int index, void (DealTabHandlers::*handler)());

@@ -7,6 +7,8 @@ extern "C" const char* __tsan_default_suppressions() {
            "called_from_lib:libQt6Gui.so.6\n"
            "called_from_lib:libQt6WebEngineCore.so.6\n"
            "race:libQt6WebEngineCore.so.6\n"
+           // The engine leaves threads of its own unjoined at exit.
+           "thread:libQt6WebEngineCore.so.6\n"
            "race:libevent-2.1.so.7\n"
            "race:libudev.so.1\n"
            "race:QThreadPoolPrivate::enqueueTask\n"

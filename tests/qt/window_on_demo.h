@@ -13,7 +13,7 @@ namespace quvolo::qt {
 // The whole window with its logic, shown off screen, with no pauses.
 struct ShownWindow : WindowProgram {
     ShownWindow(const Hosts& hosts, const std::filesystem::path& program_dir)
-        : WindowProgram(hosts, program_dir, 0.0) {}
+        : WindowProgram(hosts, {.files = program_dir}, 0.0) {}
 };
 
 // A test of the real window on the demo marketplace: a config.ini without hosts in a program

@@ -122,6 +122,16 @@ TEST(ListPairFill, OneNameAndOneIdentifierPerEntryEvenWhenAMarkerIsMissing) {
     }
 }
 
+TEST(ListPairFill, ABodyOfSeparatorsKeepsTheFirstEntriesOnly) {
+    ui::MemoryListBox names;
+    ui::MemoryListBox ids;
+    WriteTurns turns;
+    const std::string flood(4 * kMostEntriesPerList, '}');
+    EXPECT_TRUE(fill_list_pair(flood, {names, ids}, kCatalogueEntryMarkers, turns, turns.begin()));
+    EXPECT_EQ(names.count(), static_cast<int>(kMostEntriesPerList));
+    EXPECT_EQ(ids.count(), names.count());
+}
+
 TEST(ChoiceLoads, AGameFillsItsAreasAndGoodsTypesAndEmptiesTheServers) {
     ChoiceRig rig;
     rig.answer_game("32");

@@ -260,3 +260,108 @@ TEST(PatternMatcher, SeparateMatchersOnSeparateThreads) {
 
 }  // namespace
 }  // namespace quvolo
+
+namespace quvolo {
+namespace {
+
+// Everything a caller can read of a run, to compare the byte path with the UTF-8 path.
+std::vector<std::string> everything_read(PatternMatcher& matcher, const std::string& pattern,
+                                         const std::string& subject, bool case_sensitive,
+                                         bool multiline, bool global) {
+    std::vector<std::string> read{
+        matcher.run(pattern, subject, case_sensitive, multiline, global) ? "matched" : "refused"};
+    for (int i = 1; i <= matcher.match_count(); ++i) {
+        for (int group = 0; group <= matcher.submatch_count(); ++group) {
+            int position = 0;
+            read.push_back(group == 0 ? matcher.match_text(i, &position)
+                                      : matcher.submatch_text(i, group, &position));
+            read.push_back(std::to_string(position));
+        }
+    }
+    read.push_back(matcher.replace_all(GBK("[$1|$&|天]")));
+    return read;
+}
+
+// GBK characters whose trail byte reads as a letter or digit on its own: 0x8169 ("i"),
+// 0x8164 ("d"), 0x816E ("n"), 0x8161 ("a"), 0x8145 ("E"), 0x8149 ("I"), 0x8162 ("b").
+const std::string kTrailI = "\x81\x69", kTrailD = "\x81\x64", kTrailN = "\x81\x6E",
+                  kTrailA = "\x81\x61", kTrailUpperI = "\x81\x49", kTrailB = "\x81\x62";
+
+TEST(PatternMatcherBytePath, GivesWhatTheCharacterPathGives) {
+    const std::vector<std::string> patterns = {
+        "id:'(.*?)',name:'(.*?)'",
+        "name:'([^']*)'",
+        "\\d+",
+        "[a-z]+",
+        "a.*b",
+        "(\\w+)@(\\w+)",
+        ".+",
+        "x*",
+        "^id",
+        "'$",
+        "(?:ab)+",
+        "[^a]+a",
+        ".*.+",
+        "b\\B.*",
+        "i",
+        "(a|b)c?",
+        "[^']+'",
+        "\\s+\\S+",
+        "(.*)(.+)",
+    };
+    const std::vector<std::string> subjects = {
+        "",
+        "{id:'1',name:'ab'},{id:'2',name:'AB'}",
+        "{id:'3',name:'" + kTrailI + kTrailD + GBK("天") + "'},{id:'4',name:'" + kTrailN + "'}",
+        // A lead byte whose trail is the "i" of "id": the UTF-8 path sees no "id" there.
+        "{\x81id:'5',name:'x'},{id:'6',name:'" + kTrailA + "'}",
+        kTrailA + "a" + kTrailB + "b\n" + kTrailUpperI + "I" + GBK("中文") + "x@y ab'",
+        GBK("天地 人和\r\n") + kTrailD + "1234" + kTrailI + "\n'",
+    };
+    int on_bytes = 0;
+    for (const std::string& pattern : patterns) {
+        for (const std::string& subject : subjects) {
+            for (int flags = 0; flags < 8; ++flags) {
+                const bool case_sensitive = flags & 1, multiline = flags & 2, global = flags & 4;
+                PatternMatcher fastest;
+                PatternMatcher characters(PatternMatcher::Path::characters);
+                EXPECT_EQ(
+                    everything_read(fastest, pattern, subject, case_sensitive, multiline, global),
+                    everything_read(characters, pattern, subject, case_sensitive, multiline,
+                                    global))
+                    << pattern << " on case " << &subject - subjects.data() << " flags " << flags;
+                on_bytes += fastest.matched_on_bytes() ? 1 : 0;
+                EXPECT_FALSE(characters.matched_on_bytes());
+            }
+        }
+    }
+    // The comparison means something only if the byte path ran for most of the table.
+    EXPECT_GT(on_bytes, static_cast<int>(patterns.size() * subjects.size() * 8) / 2);
+}
+
+TEST(PatternMatcherBytePath, TheCataloguePatternRunsOnBytesAndOtherTextsDoNot) {
+    const struct {
+        std::string pattern, subject;
+        bool on_bytes;
+    } cases[] = {
+        {"id:'(.*?)',name:'(.*?)'", "{id:'3',name:'" + kTrailI + "'}", true},
+        {"id:'(.*?)'", "id:'" + std::string("\x81\x7F") + "'", false},  // malformed
+        {"id:'(.*?)'", "id:'\xFF'", false},                             // not GBK
+        {"id:'(.*?)'", "id:'\x81", false},                              // cut after a lead byte
+        {GBK("名:'(.*?)'"), GBK("名:'x'"), false},                      // pattern not ASCII
+        {"a.b", "a" + kTrailA + "b", false},     // one "." against one character
+        {"a.{2}b", "aaab", false},               // counted repetition
+        {"(?<=a)b", "ab", false},                // look-behind
+        {"\\u4e2d", GBK("中"), false},           // a character by number
+        {"(a)\\1", "aa", false},                 // back reference
+        {"(.*)(.+)", kTrailA + kTrailB, false},  // the groups split a character: UTF-8 decides
+    };
+    for (const auto& c : cases) {
+        PatternMatcher matcher;
+        matcher.run(c.pattern, c.subject);
+        EXPECT_EQ(matcher.matched_on_bytes(), c.on_bytes) << c.pattern << " on " << c.subject;
+    }
+}
+
+}  // namespace
+}  // namespace quvolo

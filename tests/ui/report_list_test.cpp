@@ -128,5 +128,30 @@ TEST(MemoryReportList, ColumnCellsReadAbsentColumnsAsEmpty) {
     EXPECT_EQ(list.column_cells(-1), (std::vector<std::string>{"", ""}));
 }
 
+TEST(MemoryReportList, SharedRowsAreHeldOnceAndAViewNeverChangesUnderItsHolder) {
+    MemoryReportList list = two_column_list();
+    list.replace_rows({{"1", "x"}, {"2", "y"}});
+    MemoryReportList copy = two_column_list();
+    copy.replace_shared_rows(list.shared_rows());
+    const std::vector<SharedRow> view = list.shared_rows();
+    // The copy and the view hold the list's very rows, not copies of them.
+    EXPECT_EQ(copy.shared_rows()[0].get(), view[0].get());
+
+    list.set_cell(0, 1, "changed");
+    list.set_cell_style(1, 0, {.text = 0xFF0000});
+    copy.set_cell(1, 1, "mine");
+    EXPECT_EQ(view[0]->cells[1], "x");
+    EXPECT_EQ(view[1]->style(0), nullptr);
+    EXPECT_EQ(list.cell(0, 1), "changed");
+    EXPECT_EQ(list.cell(1, 1), "y");
+    EXPECT_EQ(copy.cell(0, 1), "x");
+    EXPECT_EQ(copy.cell(1, 1), "mine");
+    EXPECT_FALSE(copy.cell_style(1, 0).text);
+    // Rows of another width are made to fit.
+    MemoryReportList wider({{"a"}, {"b"}, {"c"}});
+    wider.replace_shared_rows(list.shared_rows());
+    EXPECT_EQ(wider.rows()[0].cells, (std::vector<std::string>{"1", "changed", ""}));
+}
+
 }  // namespace
 }  // namespace quvolo::ui

@@ -1,0 +1,203 @@
+#include "text/byte_matching.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <cstring>
+
+#include "text/codepage.h"
+
+namespace quvolo {
+namespace {
+
+bool is_alphanumeric(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// What one pattern item can match, as far as the byte path cares.
+enum class Item { none, narrow, wide, rejected };
+
+// An escape outside a class: ASCII classes, assertions, control letters and escaped
+// punctuation keep to the byte path; a character by number, a property, a back reference or
+// any other letter does not.
+Item escape_item(char letter) {
+    if (std::strchr("dsw", letter) != nullptr) {
+        return Item::narrow;
+    }
+    if (std::strchr("DSW", letter) != nullptr) {
+        return Item::wide;
+    }
+    if (letter == 'b' || letter == 'B') {
+        return Item::none;
+    }
+    if (std::strchr("nrtfv", letter) != nullptr || !is_alphanumeric(letter)) {
+        return Item::narrow;
+    }
+    return Item::rejected;
+}
+
+// The class starting at pattern[at] == '['; at is left on its closing ']'.
+Item class_item(std::string_view pattern, std::size_t& at) {
+    ++at;
+    bool wide = false;
+    if (at < pattern.size() && pattern[at] == '^') {
+        wide = true;
+        ++at;
+    }
+    // An empty class is allowed: "[]" matches nothing, "[^]" anything.
+    for (; at < pattern.size() && pattern[at] != ']'; ++at) {
+        if (pattern[at] == '[' && at + 1 < pattern.size() && pattern[at + 1] == ':') {
+            return Item::rejected;
+        }
+        if (pattern[at] == '\\') {
+            if (++at == pattern.size()) {
+                return Item::rejected;
+            }
+            const Item escaped = escape_item(pattern[at]);
+            if (escaped == Item::rejected || pattern[at] == 'b' || pattern[at] == 'B') {
+                return Item::rejected;
+            }
+            wide = wide || escaped == Item::wide;
+        }
+    }
+    if (at == pattern.size()) {
+        return Item::rejected;
+    }
+    return wide ? Item::wide : Item::narrow;
+}
+
+// The double-byte codes (lead - 0x81) * 256 + trail that convert to one character and back
+// unchanged; built once, in two conversions of every code.
+const std::bitset<0x8000>& faithful_codes() {
+    static const std::bitset<0x8000> codes = [] {
+        std::bitset<0x8000> faithful;
+        // Every code alone on a line: a newline is never a trail byte, so each line of the
+        // conversion belongs to one code.
+        std::string all;
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                all += static_cast<char>(lead);
+                all += static_cast<char>(trail);
+                all += '\n';
+            }
+        }
+        const std::string utf8 = gbk_to_utf8(all);
+        std::string back_in;
+        std::size_t line_start = 0;
+        std::array<bool, 0x8000> single{};
+        int code_index = 0;
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x40; trail <= 0xFE; ++trail, ++code_index) {
+                const std::size_t line_end = utf8.find('\n', line_start);
+                const std::string_view line(utf8.data() + line_start, line_end - line_start);
+                line_start = line_end + 1;
+                const auto first = static_cast<unsigned char>(line.empty() ? 0 : line[0]);
+                const std::size_t length = first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+                const bool one = first >= 0x80 && line.size() == length && line != "\xEF\xBF\xBD";
+                single[(lead - 0x81) * 256 + trail] = one;
+                // Only characters go back: a conversion error costs far more than a character.
+                back_in.append(one ? line : "x");
+                back_in += '\n';
+            }
+        }
+        const std::string back = utf8_to_gbk(back_in);
+        std::size_t at = 0;
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                const std::size_t end = back.find('\n', at);
+                const std::string_view line(back.data() + at, end - at);
+                at = end + 1;
+                const int code = (lead - 0x81) * 256 + trail;
+                faithful[code] = single[code] && line.size() == 2 &&
+                                 static_cast<unsigned char>(line[0]) == lead &&
+                                 static_cast<unsigned char>(line[1]) == trail;
+            }
+        }
+        return faithful;
+    }();
+    return codes;
+}
+
+}  // namespace
+
+bool pattern_suits_byte_matching(std::string_view pattern) {
+    if (!std::all_of(pattern.begin(), pattern.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return false;
+    }
+    Item last = Item::none;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const char c = pattern[at];
+        if (c == '{') {
+            return false;
+        }
+        const bool repeats = c == '*' || c == '+';
+        if (last == Item::wide && !repeats) {
+            return false;
+        }
+        Item item = Item::narrow;
+        if (repeats || c == '?') {
+            // A lazy or possessive mark after a repetition belongs to it.
+            const bool marks_repeat = c != '?' && at + 1 < pattern.size() &&
+                                      (pattern[at + 1] == '?' || pattern[at + 1] == '+');
+            at += marks_repeat ? 1 : 0;
+            item = Item::none;
+        } else if (c == '\\') {
+            if (at + 1 == pattern.size()) {
+                return false;
+            }
+            item = escape_item(pattern[++at]);
+        } else if (c == '.') {
+            item = Item::wide;
+        } else if (c == '[') {
+            item = class_item(pattern, at);
+        } else if (c == '(') {
+            if (at + 1 < pattern.size() && pattern[at + 1] == '?') {
+                if (at + 2 >= pattern.size() || pattern[at + 2] != ':') {
+                    return false;
+                }
+                at += 2;
+            }
+            item = Item::none;
+        } else if (c == ')' || c == '|' || c == '^' || c == '$') {
+            item = Item::none;
+        }
+        if (item == Item::rejected) {
+            return false;
+        }
+        last = item;
+    }
+    return last != Item::wide;
+}
+
+std::optional<std::string> masked_for_byte_matching(std::string_view gbk) {
+    const std::bitset<0x8000>& faithful = faithful_codes();
+    std::string masked(gbk);
+    for (std::size_t at = 0; at < masked.size(); ++at) {
+        // Pages are mostly ASCII: eight bytes at a time pass without a look at each.
+        std::uint64_t eight = 0;
+        while (at + 8 <= masked.size() &&
+               (std::memcpy(&eight, masked.data() + at, 8), (eight & 0x8080808080808080u) == 0)) {
+            at += 8;
+        }
+        if (at == masked.size()) {
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(masked[at]);
+        if (byte < 0x80) {
+            continue;
+        }
+        if (byte == 0x80 || byte == 0xFF || at + 1 == masked.size()) {
+            return std::nullopt;
+        }
+        const auto trail = static_cast<unsigned char>(masked[at + 1]);
+        if (!faithful[(byte - 0x81) * 256 + trail]) {
+            return std::nullopt;
+        }
+        masked[++at] = kMaskedTrailByte;
+    }
+    return masked;
+}
+
+}  // namespace quvolo

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "demo/demo_marketplace.h"
+#include "demo/demo_site.h"
+#include "demo/game_world.h"
+#include "main_window_rig.h"
+#include "monitor/offer_page.h"
+#include "test_services.h"
+#include "text/codepage.h"
+
+namespace quvolo {
+namespace {
+
+demo::DemoMarketplace& demo_marketplace() {
+    static const std::unique_ptr<demo::DemoMarketplace> demo = [] {
+        demo::DemoOptions options;
+        options.today = demo::CalendarDate{2025, 5, 14};
+        return demo::DemoMarketplace::start(options);
+    }();
+    return *demo;
+}
+
+// The whole window's handlers on the demo marketplace, workers on threads.
+struct DemoRig {
+    DemoRig() {
+        rig.handlers.filters.load_catalogue();
+        tasks.wait_all();
+    }
+    ~DemoRig() { tasks.wait_all(); }
+
+    void choose(ui::ListBox& list, int index, void (MonitorTabHandlers::*chosen)()) {
+        list.select(index);
+        (rig.handlers.monitor.*chosen)();
+        tasks.wait_all();
+    }
+
+    // Chooses the busiest game of the kind down to its first server.
+    void choose_first_server(bool web_game) {
+        const demo::GameWorld& world = demo_marketplace().site().data().world;
+        std::string name;
+        for (const demo::Game* game : world.by_trade()) {
+            if (game->web_game == web_game) {
+                name = game->name;
+                break;
+            }
+        }
+        const std::vector<std::string> games = tab.游戏列表_游戏名_显1.items();
+        const auto found = std::find(games.begin(), games.end(), name);
+        ASSERT_NE(found, games.end());
+        choose(tab.游戏列表_游戏名_显1, static_cast<int>(found - games.begin()),
+               &MonitorTabHandlers::game_chosen);
+        ASSERT_GT(tab.商品类型_类型_显1.count(), 0);
+        choose(tab.商品类型_类型_显1, 0, &MonitorTabHandlers::type_chosen);
+        if (web_game) {
+            ASSERT_GT(tab.运营商_显.count(), 0);
+            EXPECT_EQ(tab.游戏分区_大区_显1.count(), 0);
+            choose(tab.运营商_显, 0, &MonitorTabHandlers::operator_chosen);
+        }
+        ASSERT_GT(tab.游戏分区_大区_显1.count(), 0);
+        choose(tab.游戏分区_大区_显1, 0, &MonitorTabHandlers::area_chosen);
+        ASSERT_GT(tab.游戏伺服_服务器_显1.count(), 0);
+        choose(tab.游戏伺服_服务器_显1, 0, &MonitorTabHandlers::server_chosen);
+    }
+
+    testing::ThreadTasks tasks;
+    testing::MainWindowRig rig{hosts_all_at(demo_marketplace().base_url()), "/nonexistent", tasks};
+    MonitorTabControls& tab = rig.controls.monitor;
+};
+
+TEST(MonitorOnDemo, ChainQueryAndAlarmThroughTheHandlers) {
+    for (const bool web_game : {false, true}) {
+        DemoRig demo;
+        demo.choose_first_server(web_game);
+        MonitorTabControls& tab = demo.tab;
+        EXPECT_EQ(tab.游戏伺服_服务器_隐1.item(0).rfind(demo_marketplace().base_url(), 0), 0u);
+
+        tab.成交信息1.insert_row(0, "stale");
+        demo.rig.handlers.monitor.query_clicked();
+        demo.tasks.wait_all();
+        const int rows = tab.成交信息1.row_count();
+        ASSERT_GT(rows, 0) << web_game;
+        EXPECT_EQ(tab.成交信息1.cell(0, kOfferNumberColumn), std::to_string(rows));
+        EXPECT_EQ(tab.总合_隐1.row_count(), rows);
+        EXPECT_NE(tab.标签_平均单价1.caption(), "-");
+        EXPECT_FALSE(tab.成交信息1.cell(0, kOfferAddressColumn).empty());
+
+        tab.编辑框_单价小于.set_text("100000000");
+        tab.编辑框_价格小于.set_text("100000000");
+        demo.rig.handlers.monitor.monitor_clicked();
+        demo.tasks.wait_all();
+        ASSERT_EQ(demo.rig.desktop.boxes().size(), 1u) << web_game;
+        EXPECT_EQ(gbk_to_utf8(demo.rig.desktop.boxes()[0].title), "注意");
+        EXPECT_EQ(tab.成交信息1.cell_style(0, kOfferUnitPriceColumn).background, 0xFFFF00u);
+        EXPECT_EQ(gbk_to_utf8(tab.透明标签1.caption()), "停止监控");
+        EXPECT_EQ(demo.rig.alarm.plays(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace quvolo
