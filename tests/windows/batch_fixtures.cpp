@@ -8,47 +8,6 @@
 
 namespace quvolo::testing {
 
-void FixtureWeb::add(std::string address, std::string body) {
-    std::lock_guard lock(mutex_);
-    pages_[std::move(address)] = std::move(body);
-}
-
-void FixtureWeb::hold(std::string address) {
-    std::lock_guard lock(mutex_);
-    held_.insert(std::move(address));
-}
-
-void FixtureWeb::release() {
-    std::lock_guard lock(mutex_);
-    held_.clear();
-    changed_.notify_all();
-}
-
-std::string FixtureWeb::page(const std::string& address, std::stop_token stop) {
-    std::unique_lock lock(mutex_);
-    requests_.push_back(address);
-    changed_.notify_all();
-    if (!changed_.wait(lock, stop, [&] { return !held_.contains(address); })) {
-        return {};
-    }
-    const auto found = pages_.find(address);
-    return found == pages_.end() ? std::string() : found->second;
-}
-
-std::string FixtureWeb::bytes(const std::string& address, std::stop_token stop) {
-    return page(address, std::move(stop));
-}
-
-std::vector<std::string> FixtureWeb::requests() const {
-    std::lock_guard lock(mutex_);
-    return requests_;
-}
-
-void FixtureWeb::wait_for_requests(std::size_t count) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return requests_.size() >= count; });
-}
-
 std::string catalogue_answer(const std::vector<std::pair<std::string, std::string>>& games) {
     std::string list;
     for (const auto& [id, name] : games) {
@@ -63,10 +22,10 @@ BatchRig::BatchRig(ui::Pacer* pacer)
                utf8_to_gbk("Lumora网demo")} {}
 
 void VolumeWindowRig::open_with(const std::vector<std::pair<std::string, std::string>>& games) {
-    web.add(std::string(kCatalogueHost) +
-                "/ajax.axd?methodName=GETALLGAMESDATAv31&cache=20&IsGameID=false"
-                "&jsoncallback=callgame",
-            catalogue_answer(games));
+    web.serve(std::string(kCatalogueHost) +
+                  "/ajax.axd?methodName=GETALLGAMESDATAv31&cache=20&IsGameID=false"
+                  "&jsoncallback=callgame",
+              catalogue_answer(games));
     handlers.window_created();
     tasks.wait_all();
 }
@@ -76,8 +35,8 @@ void VolumeWindowRig::add_one_page(const std::string& id, const std::vector<std:
     for (const std::string& price : prices) {
         deals.push_back(deal("D", price, "1元/金"));
     }
-    web.add(all_volumes_addresses(kHost, id).first_page,
-            deal_page(deals, 1, static_cast<int>(prices.size())));
+    web.serve(all_volumes_addresses(kHost, id).first_page,
+              deal_page(deals, 1, static_cast<int>(prices.size())));
 }
 
 std::vector<std::string> VolumeWindowRig::row(int index) const {

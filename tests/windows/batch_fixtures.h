@@ -1,46 +1,20 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
-#include <map>
-#include <mutex>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "deal_fixtures.h"
+#include "fixture_web.h"
 #include "test_services.h"
 #include "ui/scaled_pacer.h"
 #include "ui/scripted_desktop.h"
-#include "ui/web_source.h"
 #include "windows/batch_window_services.h"
 #include "windows/test_list_handlers.h"
 #include "windows/volume_window_handlers.h"
 
 namespace quvolo::testing {
-
-// Pages by address as a web source; an address not added reads as a failed request. A held
-// address stalls its request until released or stopped, as a server that sends nothing more.
-class FixtureWeb : public ui::WebSource {
-  public:
-    void add(std::string address, std::string body);
-    void hold(std::string address);
-    void release();
-    std::string page(const std::string& address, std::stop_token stop) override;
-    std::string bytes(const std::string& address, std::stop_token stop) override;
-
-    std::vector<std::string> requests() const;
-    // Blocks until `count` requests have begun.
-    void wait_for_requests(std::size_t count);
-
-  private:
-    mutable std::mutex mutex_;
-    std::condition_variable_any changed_;
-    std::map<std::string, std::string> pages_;
-    std::set<std::string> held_;
-    std::vector<std::string> requests_;
-};
 
 // A catalogue answer of the games (id, UTF-8 name), in one group and the empty last group.
 std::string catalogue_answer(const std::vector<std::pair<std::string, std::string>>& games);

@@ -30,7 +30,7 @@ TEST_P(MeasureGameVolume, SumsEveryPriceOfEveryPage) {
     const GameVolumeAddresses addresses = all_volumes_addresses(kHost, "101");
     const int pages = static_cast<int>(param.pages.size());
     if (pages == 0) {
-        web.add(addresses.first_page, deal_page({}, 0, 0));
+        web.serve(addresses.first_page, deal_page({}, 0, 0));
     }
     for (int p = 1; p <= pages; ++p) {
         std::vector<FixtureDeal> deals;
@@ -41,9 +41,9 @@ TEST_P(MeasureGameVolume, SumsEveryPriceOfEveryPage) {
         if (std::ranges::find(param.unreadable_pages, p) != param.unreadable_pages.end()) {
             continue;
         }
-        web.add(p == 1 ? addresses.first_page : addresses.later_page(p), page);
+        web.serve(p == 1 ? addresses.first_page : addresses.later_page(p), page);
         if (p == 1 && pages > 1) {
-            web.add(addresses.later_page(1), page);
+            web.serve(addresses.later_page(1), page);
         }
     }
     ui::MemoryReportList working({{"1", 50}});
@@ -54,7 +54,7 @@ TEST_P(MeasureGameVolume, SumsEveryPriceOfEveryPage) {
     EXPECT_EQ(volume.outcome, param.outcome);
     EXPECT_EQ(utf8(volume.total), param.total);
     EXPECT_EQ(utf8(volume.count), param.count);
-    EXPECT_EQ(static_cast<int>(web.requests().size()), param.requests);
+    EXPECT_EQ(static_cast<int>(web.reads().size()), param.requests);
 }
 
 const VolumeCase kVolumeCases[] = {
@@ -81,14 +81,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, MeasureGameVolume, ::testing::ValuesIn(kVolumeCa
 TEST(MeasureGameVolumeRequests, ReadPageOneTwiceAndPauseAfterEachPage) {
     FixtureWeb web;
     const GameVolumeAddresses addresses = test_list_addresses(kHost, "7");
-    web.add(addresses.first_page, deal_page({deal("D", "1", "1元/金")}, 2, 81));
-    web.add(addresses.later_page(1), deal_page({deal("D", "1", "1元/金")}, 2, 81));
-    web.add(addresses.later_page(2), deal_page({deal("D", "2", "1元/金")}, 2, 81));
+    web.serve(addresses.first_page, deal_page({deal("D", "1", "1元/金")}, 2, 81));
+    web.serve(addresses.later_page(1), deal_page({deal("D", "1", "1元/金")}, 2, 81));
+    web.serve(addresses.later_page(2), deal_page({deal("D", "2", "1元/金")}, 2, 81));
     ui::MemoryReportList working({{"1", 50}});
     ui::ScaledPacer pacer(0);
     ScanRun run;
     const GameVolume volume = measure_game_volume(addresses, working, {web, pacer, run});
-    EXPECT_EQ(web.requests(),
+    EXPECT_EQ(web.reads(),
               (std::vector<std::string>{
                   "http://trade.test/list/ViewLastestDealList.aspx?ts=consignment&offerid=&gm=7"
                   "&raceid=-1&ga=-1&gs=-1&bt=-1&sort=-1&section=-1_-1&pg=1&ps=80",
@@ -120,7 +120,7 @@ TEST(MeasureGameVolumeRequests, AStoppedRunMakesNoRequestAndSaysSo) {
     const GameVolume volume =
         measure_game_volume(all_volumes_addresses(kHost, "1"), working, {web, pacer, run});
     EXPECT_EQ(volume.outcome, Outcome::stopped);
-    EXPECT_TRUE(web.requests().empty());
+    EXPECT_TRUE(web.reads().empty());
 }
 
 }  // namespace

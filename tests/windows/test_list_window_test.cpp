@@ -22,10 +22,10 @@ std::string page_address(int page) {
 struct OpenTestList : TestListRig {
     explicit OpenTestList(ui::Pacer* pacer = nullptr, bool hold_catalogue = false)
         : TestListRig(pacer) {
-        web.add(kCatalogueAddress,
-                catalogue_answer({{"101", "星河"}, {"102", "天龙OL"}, {"103", "ABC Online"}}));
-        web.add(page_address(1), portal_list_page({"天龙", "abc", "无界", ""}));
-        web.add(page_address(2), portal_list_page({"星河"}));
+        web.serve(kCatalogueAddress,
+                  catalogue_answer({{"101", "星河"}, {"102", "天龙OL"}, {"103", "ABC Online"}}));
+        web.serve(page_address(1), portal_list_page({"天龙", "abc", "无界", ""}));
+        web.serve(page_address(2), portal_list_page({"星河"}));
         if (hold_catalogue) {
             web.hold(kCatalogueAddress);
         }
@@ -52,22 +52,22 @@ struct OpenTestList : TestListRig {
                 c.超级按钮_向下.enabled(),           c.超级按钮_获取Tovana数据.enabled(),
                 c.超级按钮_暂停继续.enabled(),       c.超级按钮_停止.enabled()};
     }
+    static std::string stalled_page() { return test_list_addresses(kHost, "102").first_page; }
     // Page 1 read and a scan started whose first request (天龙, 102, a price of 7) stalls.
     void start_stalled_scan() {
         click(&TestListHandlers::get_list_clicked);
         add_volume("102", {"7"});
-        web.hold(test_list_addresses(kHost, "102").first_page);
-        const std::size_t before = web.requests().size();
+        web.hold(stalled_page());
         handlers.start_clicked();
-        web.wait_for_requests(before + 1);
+        web.wait_for_read(stalled_page());
     }
     void add_volume(const std::string& id, const std::vector<std::string>& prices) {
         std::vector<FixtureDeal> deals;
         for (const std::string& price : prices) {
             deals.push_back(deal("D", price, "1元/金"));
         }
-        web.add(test_list_addresses(kHost, id).first_page,
-                deal_page(deals, 1, static_cast<int>(prices.size())));
+        web.serve(test_list_addresses(kHost, id).first_page,
+                  deal_page(deals, 1, static_cast<int>(prices.size())));
     }
 };
 
@@ -76,7 +76,7 @@ TEST(TestListWindow, OpeningLoadsTheCatalogueWithOnlyTheNextPageButtonReady) {
     EXPECT_EQ(utf8(rig.c.超级按钮_获取Ketzal列表.caption()), "初始化中...");
     EXPECT_EQ(rig.buttons(), (std::vector<bool>{false, false, true, false, false, false}));
     EXPECT_EQ(utf8(rig.c.透明标签_排序.caption()), "升");
-    rig.web.release();
+    rig.web.release(kCatalogueAddress);
     rig.tasks.wait_all();
     EXPECT_EQ(utf8(rig.c.超级按钮_获取Ketzal列表.caption()), "获取Ketzal新游测试表");
     EXPECT_EQ(rig.buttons(), (std::vector<bool>{true, false, true, false, false, false}));
@@ -105,17 +105,17 @@ TEST(TestListWindow, PagingMovesOnePageAndUpStopsAtTheFirst) {
     EXPECT_EQ(rig.c.test_list_page, 1);
     EXPECT_EQ(rig.c.新游测试行情.row_count(), 4);
     EXPECT_FALSE(rig.c.超级按钮_向上.enabled());
-    EXPECT_EQ(rig.web.requests(), (Row{kCatalogueAddress, page_address(2), page_address(1)}));
+    EXPECT_EQ(rig.web.reads(), (Row{kCatalogueAddress, page_address(2), page_address(1)}));
 }
 
 TEST(TestListWindow, APageReadWhileTheCatalogueLoadsIsMatchedOnceItIsIn) {
     OpenTestList rig(nullptr, true);
     rig.handlers.down_clicked();
-    rig.web.wait_for_requests(2);
+    rig.web.wait_for_read(page_address(2));
     ASSERT_TRUE(eventually([&] { return rig.c.新游测试行情.row_count() == 1; }));
     EXPECT_EQ(rig.row(0)[11], "");
     EXPECT_FALSE(rig.c.超级按钮_获取Tovana数据.enabled());
-    rig.web.release();
+    rig.web.release(kCatalogueAddress);
     rig.tasks.wait_all();
     EXPECT_EQ(rig.row(0)[11], "101");
     EXPECT_EQ(utf8(rig.c.状态条1.part(0)), "游戏列表载入完毕！");
@@ -126,13 +126,13 @@ TEST(TestListWindow, AScanMeasuresEachRowAndSkipsTheUnmatchedWithoutARequest) {
     rig.click(&TestListHandlers::get_list_clicked);
     rig.add_volume("102", {"1,200", "35.5"});
     // 103 (abc) has no page: its request fails.
-    const std::size_t before = rig.web.requests().size();
+    const std::size_t before = rig.web.reads().size();
     rig.click(&TestListHandlers::start_clicked);
 
     EXPECT_EQ(column_texts(rig.c.新游测试行情, 10),
               (Row{"1235.5", "读取失败", "暂无交易", "暂无交易"}));
     EXPECT_EQ(column_texts(rig.c.新游测试行情, 12), (Row{"2", "", "", ""}));
-    EXPECT_EQ(rig.web.requests().size() - before, 2u);
+    EXPECT_EQ(rig.web.reads().size() - before, 2u);
     EXPECT_EQ(utf8(rig.c.状态条1.part(0)), "游戏成交量获取完毕！");
     EXPECT_EQ(utf8(rig.c.状态条1.part(1)), "完毕");
     EXPECT_EQ(rig.buttons(), (std::vector<bool>{true, false, true, true, false, false}));
@@ -163,7 +163,7 @@ TEST(TestListWindow, PauseContinueAndStopActOnTheStalledScan) {
     EXPECT_EQ(rig.buttons(), (std::vector<bool>{true, false, true, true, false, false}));
 
     // After Stop the same page can be scanned again.
-    rig.web.release();
+    rig.web.release(OpenTestList::stalled_page());
     rig.click(&TestListHandlers::start_clicked);
     EXPECT_EQ(rig.row(0)[10], "7");
     EXPECT_EQ(utf8(rig.c.状态条1.part(1)), "完毕");
@@ -175,7 +175,7 @@ TEST(TestListWindow, SortingDuringAScanKeepsEachResultWithItsGame) {
     rig.handlers.header_clicked(0);  // 序号, first click descending
     EXPECT_EQ(utf8(rig.c.透明标签_排序.caption()), "降");
     EXPECT_EQ(column_texts(rig.c.新游测试行情, 0), (Row{"4", "3", "2", "1"}));
-    rig.web.release();
+    rig.web.release(OpenTestList::stalled_page());
     rig.tasks.wait_all();
     EXPECT_EQ(rig.row(3)[3], "天龙");
     EXPECT_EQ(rig.row(3)[10], "7");
@@ -184,7 +184,7 @@ TEST(TestListWindow, SortingDuringAScanKeepsEachResultWithItsGame) {
 
 TEST(TestListWindow, TheMenuOpensTheSelectedGamesPagesOnlyWhenTheyAreWebAddresses) {
     OpenTestList rig;
-    rig.web.add(page_address(1), portal_list_page({"天龙"}));
+    rig.web.serve(page_address(1), portal_list_page({"天龙"}));
     rig.click(&TestListHandlers::get_list_clicked);
     rig.handlers.menu_item_chosen(TestListMenuItem::developer);  // no row selected: no address
     rig.handlers.menu_item_chosen(TestListMenuItem::review);     // the portal's address alone

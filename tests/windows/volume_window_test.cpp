@@ -69,7 +69,7 @@ TEST(VolumeWindow, AScanFillsEveryRowAndTellsFailedPagesFromNoDeals) {
     // One scan per opening.
     rig.handlers.start_clicked();
     rig.tasks.wait_all();
-    EXPECT_EQ(rig.web.requests().size(), 4u);
+    EXPECT_EQ(rig.web.reads().size(), 4u);
 }
 
 TEST(VolumeWindow, SortingIsRefusedUntilAScanHasEndedThenTogglesTheDirection) {
@@ -117,7 +117,7 @@ struct StalledScan : VolumeWindowRig {
         first_page = all_volumes_addresses(kHost, "101").first_page;
         web.hold(first_page);
         handlers.start_clicked();
-        web.wait_for_requests(2);  // the catalogue and the stalled page
+        web.wait_for_read(first_page);
     }
     std::string first_page;
 };
@@ -127,7 +127,7 @@ TEST(VolumeWindow, PauseHoldsBackTheResultUntilContinue) {
     rig.handlers.pause_clicked();
     EXPECT_EQ(utf8(rig.c.标签1.caption()), "查询进度：1/1     状态：暂停...");
     EXPECT_EQ(utf8(rig.c.超级按钮_暂停继续.caption()), "继续");
-    rig.web.release();
+    rig.web.release(rig.first_page);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_EQ(rig.row(0)[5], "数据计算中...") << "a paused scan wrote its result";
     EXPECT_EQ(utf8(rig.c.标签1.caption()), "查询进度：1/1     状态：暂停...");
