@@ -56,6 +56,20 @@ int load_catalogue_and_find_game(DealTabRig& rig, int pages) {
     return -1;
 }
 
+std::string game_of_a_few_pages() {
+    HandlerRig loaded;
+    load_catalogue_now(demo_hosts().catalogue, loaded.c);
+    const auto& ids = loaded.c.deal.游戏列表_游戏名_编号;
+    for (int i = 0; i < ids.count(); ++i) {
+        const ShownDeals first =
+            read_deal_page(deal_list_address(demo_hosts().trading, {ids.item(i)}, 1));
+        if (!first.total.empty() && std::stoi(first.total) > 80 && std::stoi(first.total) <= 240) {
+            return ids.item(i);
+        }
+    }
+    return {};
+}
+
 HandlerRig::HandlerRig(ui::Pacer* pacer, ui::WebSource* reader)
     : handlers(c, demo_hosts(),
                {reader ? *reader : web, pacer ? *pacer : no_pauses, clock, desktop, tasks},

@@ -29,6 +29,10 @@ ShownDeals read_deal_page(const std::string& address);
 // least `pages` pages; -1 when none does.
 int load_catalogue_and_find_game(DealTabRig& rig, int pages);
 
+// The identifier of a game of the demo with two or three deal pages: a later page can fail, and
+// a slow page costs little; empty when there is none.
+std::string game_of_a_few_pages();
+
 // The deal tab's handlers on the demo marketplace, with workers on threads and, unless another
 // pacer is given, no pauses.
 struct HandlerRig : DealTabRig {

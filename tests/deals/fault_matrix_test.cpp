@@ -3,63 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue.h"
 #include "app/game_filter_handlers.h"
-#include "demo/faults.h"
 #include "demo_fixture.h"
-#include "net/fetch.h"
+#include "fault_matrix.h"
 
 namespace quvolo::testing {
 namespace {
-
-using namespace std::chrono_literals;
-
-// The program's reads with short time-outs, so that a stalled answer ends a read in half a
-// second instead of 18.
-class QuickWebSource : public ui::WebSource {
-  public:
-    std::string page(const std::string& address, std::stop_token stop) override {
-        return fetch_page(address, {}, control(std::move(stop)));
-    }
-    std::string bytes(const std::string& address, std::stop_token stop) override {
-        return fetch_bytes(address, {}, control(std::move(stop)));
-    }
-
-  private:
-    static FetchControl control(std::stop_token stop) {
-        FetchControl control = stoppable(std::move(stop));
-        control.timeout = 500ms;
-        control.deadline = 3s;
-        return control;
-    }
-};
-
-// Sets the faults on the shared demo and clears them again, whatever the test's end.
-class DemoFaults {
-  public:
-    explicit DemoFaults(const std::string& rule) {
-        const auto parsed = demo::parse_fault_rule(rule);
-        EXPECT_TRUE(parsed) << rule;
-        if (parsed) {
-            shared_demo().set_faults({*parsed});
-        }
-    }
-    ~DemoFaults() { shared_demo().set_faults({}); }
-};
-
-struct Fault {
-    std::string kind;  // as the demo's --fault takes it, after the pattern
-    bool fails;        // whether the answer can no longer be read whole
-};
-
-const std::vector<Fault>& every_fault() {
-    static const std::vector<Fault> faults = {
-        {"delay:300", false},   {"stall:200", true},  {"truncate:200", true},
-        {"reset:200", true},    {"status:404", true}, {"status:500", true},
-        {"garbage:3000", true}, {"bad-gbk", false},   {"huge:2", false},
-    };
-    return faults;
-}
 
 void expect_paired(const ListPair& pair, const std::string& what) {
     EXPECT_EQ(pair.shown.count(), pair.hidden.count()) << what;
@@ -78,7 +27,7 @@ TEST(FaultMatrix, TheCatalogueEndsPairedAndSaysWhenItIsNotWhole) {
                                    demo_hosts(),
                                    {quick, rig.no_pauses, rig.clock, rig.desktop, rig.tasks});
         {
-            const DemoFaults faults("/ajax.axd:" + fault.kind);
+            const DemoFaults faults(shared_demo(), "/ajax.axd:" + fault.kind);
             filters.load_catalogue();
             rig.tasks.wait_all();
         }
@@ -104,7 +53,7 @@ TEST(FaultMatrix, TheChoiceChainKeepsEveryListPaired) {
             QuickWebSource quick;
             HandlerRig rig(nullptr, &quick);
             load_catalogue_and_find_game(rig, 1);
-            const DemoFaults faults(pattern + fault.kind);
+            const DemoFaults faults(shared_demo(), pattern + fault.kind);
             rig.choose(rig.c.deal.游戏列表_游戏名_显, game, &DealTabHandlers::game_chosen);
             if (rig.c.deal.游戏分区_大区_显.count() > 0) {
                 rig.choose(rig.c.deal.游戏分区_大区_显, 0, &DealTabHandlers::area_chosen);
@@ -118,21 +67,6 @@ TEST(FaultMatrix, TheChoiceChainKeepsEveryListPaired) {
     }
 }
 
-// A game of two or three deal pages: a later page can fail, and a slow page costs little.
-std::string game_of_a_few_pages() {
-    HandlerRig loaded;
-    load_catalogue_now(demo_hosts().catalogue, loaded.c);
-    const auto& ids = loaded.c.deal.游戏列表_游戏名_编号;
-    for (int i = 0; i < ids.count(); ++i) {
-        const ShownDeals first =
-            read_deal_page(deal_list_address(demo_hosts().trading, {ids.item(i)}, 1));
-        if (!first.total.empty() && std::stoi(first.total) > 80 && std::stoi(first.total) <= 240) {
-            return ids.item(i);
-        }
-    }
-    return {};
-}
-
 TEST(FaultMatrix, TheCrawlEndsWithFiguresOfItsRowsAndReportsUnreadPages) {
     const std::string game = game_of_a_few_pages();
     ASSERT_FALSE(game.empty());
@@ -142,7 +76,7 @@ TEST(FaultMatrix, TheCrawlEndsWithFiguresOfItsRowsAndReportsUnreadPages) {
         HandlerRig rig(nullptr, &quick);
         rig.choose_game("game", game);
         {
-            const DemoFaults faults("/list/*:" + fault.kind);
+            const DemoFaults faults(shared_demo(), "/list/*:" + fault.kind);
             rig.handlers.crawl_clicked();
             rig.tasks.wait_all();
         }
