@@ -61,6 +61,10 @@ std::int64_t offer_page_count(std::string_view page) {
         text_to_integer(text_between(page, "pagerBottom_input&#39;,", ")")), 0, kMostOfferPages);
 }
 
+bool offer_page_read(std::string_view page) {
+    return offer_page_count(page) > 0;
+}
+
 std::vector<std::string> offer_pieces(std::string_view page) {
     const std::string block = text_between(page, "<div class=\"sin_pdlbox\" >", "<form method=");
     return split_text_leading(block, "sin_pdlbox", kMostOffersPerPage);

@@ -47,6 +47,10 @@ std::string offer_page_address(std::string_view server_address, std::int64_t n);
 // The page count of the pager, 0 without one, at most kMostOfferPages.
 std::int64_t offer_page_count(std::string_view page);
 
+// Whether a page of a listing that has pages was read whole: its pager stands after the
+// offers, so a failed request, an error page or a body cut short has none.
+bool offer_page_read(std::string_view page);
+
 // The offers of a page, each the piece of the page that holds it, in page order.
 std::vector<std::string> offer_pieces(std::string_view page);
 

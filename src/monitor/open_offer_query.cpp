@@ -62,7 +62,7 @@ void query_open_offers(const OfferQueryControls& controls, OfferListGuard& guard
         if (end.superseded()) {
             return;
         }
-        failed_pages += page.empty() ? 1 : 0;
+        failed_pages += offer_page_read(page) ? 0 : 1;
         const std::vector<OfferCut> offers = cut_offers(page, budget);
         if (!write([&] { fill_offer_rows(controls.list, offers, rows); })) {
             return;

@@ -14,13 +14,13 @@ struct NoAppearance : ui::Appearance {
 };
 
 // The main window's handlers over in-memory controls and a scripted desktop, with no pauses and
-// the test's own task runner.
+// the test's own task runner; reads go through `reader` when given, else the program's own.
 struct MainWindowRig {
     MainWindowRig(const Hosts& hosts, const std::filesystem::path& program_dir,
-                  ui::TaskRunner& tasks)
+                  ui::TaskRunner& tasks, ui::WebSource* reader = nullptr)
         : services{hosts,
                    program_dir,
-                   {web, pacer, clock, desktop, tasks},
+                   {reader ? *reader : web, pacer, clock, desktop, tasks},
                    appearance,
                    alarm,
                    windows,

@@ -3,6 +3,7 @@
 #include "demo/demo_marketplace.h"
 #include "demo/demo_site.h"
 #include "demo/game_world.h"
+#include "fault_matrix.h"
 #include "main_window_rig.h"
 #include "monitor/offer_page.h"
 #include "test_services.h"
@@ -22,7 +23,8 @@ demo::DemoMarketplace& demo_marketplace() {
 
 // The whole window's handlers on the demo marketplace, workers on threads.
 struct DemoRig {
-    DemoRig() {
+    explicit DemoRig(ui::WebSource* reader = nullptr)
+        : rig{hosts_all_at(demo_marketplace().base_url()), "/nonexistent", tasks, reader} {
         rig.handlers.filters.load_catalogue();
         tasks.wait_all();
     }
@@ -63,7 +65,7 @@ struct DemoRig {
     }
 
     testing::ThreadTasks tasks;
-    testing::MainWindowRig rig{hosts_all_at(demo_marketplace().base_url()), "/nonexistent", tasks};
+    testing::MainWindowRig rig;
     MonitorTabControls& tab = rig.controls.monitor;
 };
 
@@ -93,6 +95,31 @@ TEST(MonitorOnDemo, ChainQueryAndAlarmThroughTheHandlers) {
         EXPECT_EQ(tab.成交信息1.cell_style(0, kOfferUnitPriceColumn).background, 0xFFFF00u);
         EXPECT_EQ(gbk_to_utf8(tab.透明标签1.caption()), "停止监控");
         EXPECT_EQ(demo.rig.alarm.plays(), 1);
+    }
+}
+
+TEST(MonitorFaultMatrix, TheOfferListKeepsItsPairsAndSaysWhichPagesFailed) {
+    for (const testing::Fault& fault : testing::every_fault()) {
+        SCOPED_TRACE(fault.kind);
+        testing::QuickWebSource quick;
+        DemoRig demo(&quick);
+        demo.choose_first_server(false);
+        MonitorTabControls& tab = demo.tab;
+        {
+            // The listing's pages read after its first: the chain above has been read whole.
+            const testing::DemoFaults faults(demo_marketplace(),
+                                             "/search/*-0-0-0-1.shtml:" + fault.kind);
+            demo.rig.handlers.monitor.query_clicked();
+            demo.tasks.wait_all();
+        }
+        const int rows = tab.成交信息1.row_count();
+        EXPECT_EQ(tab.总合_隐1.row_count(), rows);
+        EXPECT_EQ(tab.单价_隐1.row_count(), rows);
+        const std::string status = gbk_to_utf8(demo.rig.controls.状态条1.part(1));
+        EXPECT_EQ(status.find("页读取失败") != std::string::npos, fault.fails) << status;
+        if (!fault.fails && !fault.garbles) {
+            EXPECT_GT(rows, 0);
+        }
     }
 }
 
