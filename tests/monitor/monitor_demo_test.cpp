@@ -123,5 +123,33 @@ TEST(MonitorFaultMatrix, TheOfferListKeepsItsPairsAndSaysWhichPagesFailed) {
     }
 }
 
+TEST(MonitorFaultMatrix, TheChainOverTheSearchPagesKeepsEveryListPaired) {
+    for (const testing::Fault& fault : testing::every_fault()) {
+        SCOPED_TRACE(fault.kind);
+        testing::QuickWebSource quick;
+        DemoRig demo(&quick);
+        MonitorTabControls& tab = demo.tab;
+        const testing::DemoFaults faults(demo_marketplace(), "/search/*:" + fault.kind);
+        demo.choose(tab.游戏列表_游戏名_显1, 0, &MonitorTabHandlers::game_chosen);
+        const std::pair<ui::ListBox*, void (MonitorTabHandlers::*)()> levels[] = {
+            {&tab.商品类型_类型_显1, &MonitorTabHandlers::type_chosen},
+            {&tab.运营商_显, &MonitorTabHandlers::operator_chosen},
+            {&tab.游戏分区_大区_显1, &MonitorTabHandlers::area_chosen},
+            {&tab.游戏伺服_服务器_显1, &MonitorTabHandlers::server_chosen}};
+        for (const auto& [list, chosen] : levels) {
+            if (list->count() > 0) {
+                demo.choose(*list, 0, chosen);
+            }
+        }
+        EXPECT_EQ(tab.商品类型_类型_显1.count(), tab.商品类型_类型_隐1.count());
+        EXPECT_EQ(tab.运营商_显.count(), tab.运营商_隐.count());
+        EXPECT_EQ(tab.游戏分区_大区_显1.count(), tab.游戏分区_大区_隐1.count());
+        EXPECT_EQ(tab.游戏伺服_服务器_显1.count(), tab.游戏伺服_服务器_隐1.count());
+        if (fault.fails) {
+            EXPECT_EQ(tab.游戏伺服_服务器_显1.count(), 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quvolo

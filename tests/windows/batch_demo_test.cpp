@@ -4,6 +4,7 @@
 
 #include "batch_fixtures.h"
 #include "demo_fixture.h"
+#include "fault_matrix.h"
 #include "net/curl_web_source.h"
 #include "text/gbk_search.h"
 #include "text/numbers.h"
@@ -17,14 +18,19 @@ BatchWindowHosts batch_hosts() {
     return {hosts.catalogue, hosts.trading, hosts.portal, hosts.portal_gift};
 }
 
-// Handlers of a batch window on the demo marketplace, without pauses.
+// Handlers of a batch window on the demo marketplace, without pauses; reads go through `reader`
+// when given, else the program's own.
 struct DemoWindow {
+    explicit DemoWindow(ui::WebSource* reader = nullptr)
+        : services{
+              {reader ? *reader : web, no_pauses, clock, desktop, tasks}, batch_hosts(), "demo"} {}
+
     CurlWebSource web;
     ui::ScaledPacer no_pauses{0};
     ui::SystemClock clock;
     ui::ScriptedDesktop desktop;
     ThreadTasks tasks;
-    BatchWindowServices services{{web, no_pauses, clock, desktop, tasks}, batch_hosts(), "demo"};
+    BatchWindowServices services;
 };
 
 // The sum of every price and the printed count of one game, read page by page apart from the
@@ -120,6 +126,31 @@ TEST(BatchWindowsOnDemo, TheTestListMatchesNamesInAnyCaseAndScansThem) {
         }
     }
     EXPECT_EQ(utf8(c.状态条1.part(1)), "完毕");
+}
+
+TEST(BatchFaultMatrix, ATestListPageKeepsItsNumberingUnderEveryFault) {
+    for (const Fault& fault : every_fault()) {
+        SCOPED_TRACE(fault.kind);
+        QuickWebSource quick;
+        DemoWindow demo(&quick);
+        TestListControls c;
+        TestListHandlers handlers(c, demo.services);
+        handlers.window_created();
+        demo.tasks.wait_all();
+        {
+            const DemoFaults faults(shared_demo(), "/testing-list.html:" + fault.kind);
+            handlers.get_list_clicked();
+            demo.tasks.wait_all();
+        }
+        const int rows = c.新游测试行情.row_count();
+        EXPECT_LE(rows, 50);
+        for (int row = 0; row < rows; ++row) {
+            EXPECT_EQ(c.新游测试行情.cell(row, 0), std::to_string(row + 1));
+        }
+        if (!fault.fails && !fault.garbles) {
+            EXPECT_EQ(rows, 50);
+        }
+    }
 }
 
 }  // namespace
