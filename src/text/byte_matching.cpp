@@ -171,33 +171,79 @@ bool pattern_suits_byte_matching(std::string_view pattern) {
     return last != Item::wide;
 }
 
-std::optional<std::string> masked_for_byte_matching(std::string_view gbk) {
+ByteReading byte_reading_of(std::string_view gbk) {
     const std::bitset<0x8000>& faithful = faithful_codes();
-    std::string masked(gbk);
-    for (std::size_t at = 0; at < masked.size(); ++at) {
-        // Pages are mostly ASCII: eight bytes at a time pass without a look at each.
-        std::uint64_t eight = 0;
-        while (at + 8 <= masked.size() &&
-               (std::memcpy(&eight, masked.data() + at, 8), (eight & 0x8080808080808080u) == 0)) {
-            at += 8;
-        }
-        if (at == masked.size()) {
-            break;
-        }
-        const auto byte = static_cast<unsigned char>(masked[at]);
+    bool letter_trails = false;
+    std::size_t at = 0;
+    while (at < gbk.size()) {
+        const auto byte = static_cast<unsigned char>(gbk[at]);
         if (byte < 0x80) {
+            // Pages are mostly ASCII: eight bytes at a time pass without a look at each.
+            ++at;
+            std::uint64_t eight = 0;
+            while (at + 8 <= gbk.size() &&
+                   (std::memcpy(&eight, gbk.data() + at, 8), (eight & 0x8080808080808080u) == 0)) {
+                at += 8;
+            }
             continue;
         }
-        if (byte == 0x80 || byte == 0xFF || at + 1 == masked.size()) {
-            return std::nullopt;
+        if (byte == 0x80 || byte == 0xFF || at + 1 == gbk.size()) {
+            return ByteReading::none;
         }
-        const auto trail = static_cast<unsigned char>(masked[at + 1]);
+        const auto trail = static_cast<unsigned char>(gbk[at + 1]);
         if (!faithful[(byte - 0x81) * 256 + trail]) {
-            return std::nullopt;
+            return ByteReading::none;
         }
-        masked[++at] = kMaskedTrailByte;
+        letter_trails = letter_trails || trail < 0x80;
+        at += 2;
+    }
+    return letter_trails ? ByteReading::masked : ByteReading::as_is;
+}
+
+std::string masked_copy(std::string_view gbk) {
+    std::string masked(gbk);
+    for (std::size_t at = 0; at < masked.size(); ++at) {
+        if (static_cast<unsigned char>(masked[at]) >= 0x80) {
+            masked[++at] = kMaskedTrailByte;
+        }
     }
     return masked;
+}
+
+bool is_character_start(std::string_view text, ByteReading reading, std::size_t offset,
+                        std::size_t known) {
+    if (offset >= text.size()) {
+        return true;
+    }
+    if (reading == ByteReading::masked) {
+        return text[offset] != kMaskedTrailByte;
+    }
+    // Every trail byte is 0x80 or more here, so a run of such bytes after an ASCII byte, or after
+    // a known character start, is whole characters from its start.
+    std::size_t run = 0;
+    while (offset - run > known && static_cast<unsigned char>(text[offset - run - 1]) >= 0x80) {
+        ++run;
+    }
+    return run % 2 == 0;
+}
+
+std::size_t character_length_at(std::string_view text, ByteReading reading, std::size_t offset) {
+    if (offset + 1 >= text.size()) {
+        return 1;
+    }
+    if (reading == ByteReading::masked) {
+        return text[offset + 1] == kMaskedTrailByte ? 2 : 1;
+    }
+    return static_cast<unsigned char>(text[offset]) >= 0x80 ? 2 : 1;
+}
+
+std::size_t characters_before(std::string_view text, ByteReading reading, std::size_t offset) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < offset && at < text.size();
+         at += character_length_at(text, reading, at)) {
+        ++characters;
+    }
+    return characters;
 }
 
 }  // namespace quvolo

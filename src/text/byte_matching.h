@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,28 +11,33 @@ namespace quvolo {
 // - the pattern is ASCII, with no counted repetition, look-around, back reference or escape
 //   that names a character by number, and each item that can match a byte of a double-byte
 //   character ("." , "[^...]", \D, \W, \S) is repeated with * or +;
-// - every trail byte of the subject is masked to 0xFF, so that no ASCII item takes a trail
-//   byte that looks like a letter or a quote for a character of its own;
+// - no trail byte of the subject is below 0x80, or every one is masked to 0xFF in a copy, so
+//   that no ASCII item takes a trail byte that looks like a letter for a character of its own;
 // - every double-byte character of the subject converts to one character and back unchanged,
 //   as the UTF-8 path would give it;
 // - each match and group begins and ends at a character start (checked after matching).
 // Anything else takes the UTF-8 path.
 bool pattern_suits_byte_matching(std::string_view pattern);
 
-// The subject with its trail bytes masked, or nothing when it holds a byte or character the
-// UTF-8 path would read differently (malformed, unmappable, or not converted back unchanged).
-std::optional<std::string> masked_for_byte_matching(std::string_view gbk);
+// How a subject can be matched on its bytes: not at all (a byte or character the UTF-8 path
+// would read differently: malformed, unmappable, or not converted back unchanged), as it is
+// (every trail byte is 0x80 or more, as in all GB2312 text), or masked (a trail byte reads as a
+// letter or sign, so a masked copy must be matched).
+enum class ByteReading { none, as_is, masked };
+ByteReading byte_reading_of(std::string_view gbk);
 
 inline constexpr char kMaskedTrailByte = '\xFF';
 
-// Whether offset (at most the size) is where a character of the masked subject starts.
-inline bool is_character_start(std::string_view masked, std::size_t offset) {
-    return offset >= masked.size() || masked[offset] != kMaskedTrailByte;
-}
+// The subject with every trail byte set to kMaskedTrailByte; for a subject read as masked.
+std::string masked_copy(std::string_view gbk);
 
-// Bytes of the masked subject's character at offset; 1 past the end.
-inline std::size_t character_length_at(std::string_view masked, std::size_t offset) {
-    return offset + 1 < masked.size() && masked[offset + 1] == kMaskedTrailByte ? 2 : 1;
-}
+// For the text the engine matched (the subject, or its masked copy): whether offset (at most the
+// size) is where a character starts, given a character start `known` at or before it (the
+// look goes back no further, so checking every match of a subject stays linear), the bytes of
+// the character at a character start (1 past the end), and the characters before offset.
+bool is_character_start(std::string_view text, ByteReading reading, std::size_t offset,
+                        std::size_t known);
+std::size_t character_length_at(std::string_view text, ByteReading reading, std::size_t offset);
+std::size_t characters_before(std::string_view text, ByteReading reading, std::size_t offset);
 
 }  // namespace quvolo

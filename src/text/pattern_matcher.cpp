@@ -135,6 +135,7 @@ bool PatternMatcher::run(std::string_view pattern, std::string_view subject, boo
     }
     compiled_ = std::make_shared<const Compiled>(std::move(effective_pattern), options);
     on_bytes_ = false;
+    byte_reading_ = ByteReading::none;
     matched_ = gbk_to_utf8(subject);
     offsets_.clear();
     if (compiled_->code == nullptr || collect_matches(global) != Collected::all) {
@@ -150,8 +151,8 @@ bool PatternMatcher::run_on_bytes(const std::string& pattern, std::uint32_t opti
     if (path_ != Path::fastest || !pattern_suits_byte_matching(pattern)) {
         return false;
     }
-    std::optional<std::string> masked = masked_for_byte_matching(subject_);
-    if (!masked) {
+    const ByteReading reading = byte_reading_of(subject_);
+    if (reading == ByteReading::none) {
         return false;
     }
     compiled_ = std::make_shared<const Compiled>(pattern, options & ~PCRE2_UTF);
@@ -159,7 +160,8 @@ bool PatternMatcher::run_on_bytes(const std::string& pattern, std::uint32_t opti
         return false;
     }
     on_bytes_ = true;
-    matched_ = std::move(*masked);
+    byte_reading_ = reading;
+    matched_ = reading == ByteReading::masked ? masked_copy(subject_) : std::string();
     offsets_.clear();
     return collect_matches(global) == Collected::all;
 }
@@ -173,9 +175,11 @@ PatternMatcher::Collected PatternMatcher::collect_matches(bool global) {
     }
     const std::size_t per_match = offsets_per_match();
     std::uint32_t options = 0;  // the first call checks the UTF-8, later ones need not
+    const std::string_view text = engine_text();
     std::size_t start = 0;
-    while (start <= matched_.size()) {
-        const int result = match_once(code, matched_, start, options, data.get());
+    std::size_t known_start = 0;  // a character start at or before the next match
+    while (start <= text.size()) {
+        const int result = match_once(code, text, start, options, data.get());
         if (result == PCRE2_ERROR_NOMATCH) {
             return Collected::all;
         }
@@ -185,11 +189,15 @@ PatternMatcher::Collected PatternMatcher::collect_matches(bool global) {
         options = PCRE2_NO_UTF_CHECK;
         const PCRE2_SIZE* found = pcre2_get_ovector_pointer(data.get());
         if (on_bytes_) {
+            // The match's start first, from the last known start; its ends and groups from it.
             for (std::size_t i = 0; i < per_match; ++i) {
-                if (found[i] != PCRE2_UNSET && !is_character_start(matched_, found[i])) {
+                const std::size_t known = i == 0 ? known_start : found[0];
+                if (found[i] != PCRE2_UNSET &&
+                    !is_character_start(text, byte_reading_, found[i], known)) {
                     return Collected::off_characters;
                 }
             }
+            known_start = found[1];
         }
         offsets_.insert(offsets_.end(), found, found + per_match);
         if (!global) {
@@ -198,7 +206,7 @@ PatternMatcher::Collected PatternMatcher::collect_matches(bool global) {
         const std::size_t begin = found[0];
         const std::size_t end = found[1];
         const std::size_t step =
-            on_bytes_ ? character_length_at(matched_, end) : utf8_length_at(matched_, end);
+            on_bytes_ ? character_length_at(text, byte_reading_, end) : utf8_length_at(text, end);
         start = end > begin ? end : end + step;
     }
     return Collected::all;
@@ -255,13 +263,16 @@ std::string_view PatternMatcher::span(std::size_t match, int group) const {
 // The text is looked for in the subject from the byte whose offset equals the match's
 // character index: a character never takes fewer bytes than one, so that is at or before it.
 int PatternMatcher::byte_position_of(std::string_view text, std::size_t match_begin) const {
-    int characters_before = 0;
-    for (std::size_t i = 0; i < match_begin; ++i) {
-        const bool continues =
-            on_bytes_ ? matched_[i] == kMaskedTrailByte : is_utf8_continuation(matched_[i]);
-        characters_before += continues ? 0 : 1;
+    int characters = 0;
+    if (on_bytes_) {
+        characters =
+            static_cast<int>(quvolo::characters_before(engine_text(), byte_reading_, match_begin));
+    } else {
+        for (std::size_t i = 0; i < match_begin; ++i) {
+            characters += is_utf8_continuation(matched_[i]) ? 0 : 1;
+        }
     }
-    const int found = find_text(subject_, text, characters_before + 1);
+    const int found = find_text(subject_, text, characters + 1);
     return found == -1 ? -1 : found - 1;
 }
 

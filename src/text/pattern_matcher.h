@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/byte_matching.h"
+
 namespace quvolo {
 
 // JavaScript-like regular expressions over GBK text: matching counts characters, not bytes
@@ -56,16 +58,21 @@ class PatternMatcher {
     void append_expansion(std::string& out, std::string_view replacement, std::size_t match) const;
     // The text the offsets index: the subject as UTF-8, or on the byte path the subject itself.
     std::string_view source() const { return on_bytes_ ? std::string_view(subject_) : matched_; }
+    // What the engine matched: the UTF-8 subject, the masked copy, or the subject itself.
+    std::string_view engine_text() const {
+        return byte_reading_ == ByteReading::as_is ? std::string_view(subject_) : matched_;
+    }
     std::string_view span(std::size_t match, int group) const;
 
     std::shared_ptr<const Compiled> compiled_;  // shared on copy, like the component objects
     std::string subject_;
-    // What the engine matches: the subject as UTF-8, or, when an ASCII pattern allows it, the
-    // GBK subject with its trail bytes masked (see byte_matching.h), which spares converting
-    // the subject and every match. Matches are kept as offsets into it.
+    // The subject as UTF-8, or, when an ASCII pattern allows matching on the bytes, nothing or
+    // the subject with its trail bytes masked (see byte_matching.h), which spares converting the
+    // subject and every match. Matches are kept as offsets into what the engine matched.
     std::string matched_;
     Path path_ = Path::fastest;
     bool on_bytes_ = false;
+    ByteReading byte_reading_ = ByteReading::none;
     std::vector<std::size_t> offsets_;  // per match: begin and end of the match, then of each group
 };
 

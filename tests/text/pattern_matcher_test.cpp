@@ -317,6 +317,8 @@ TEST(PatternMatcherBytePath, GivesWhatTheCharacterPathGives) {
         "{\x81id:'5',name:'x'},{id:'6',name:'" + kTrailA + "'}",
         kTrailA + "a" + kTrailB + "b\n" + kTrailUpperI + "I" + GBK("中文") + "x@y ab'",
         GBK("天地 人和\r\n") + kTrailD + "1234" + kTrailI + "\n'",
+        // GB2312 alone: every trail byte is 0xA1 or more, so the bytes are matched as they are.
+        GBK("{id:'7',name:'天龙八部'},{id:'8',name:'梦幻西游'} 人和\n天地'ab@cd"),
     };
     int on_bytes = 0;
     for (const std::string& pattern : patterns) {
