@@ -79,11 +79,22 @@ void TestListHandlers::load_test_list_page(int page, std::stop_token stop) {
     controls_.超级按钮_暂停继续.set_enabled(false);
     controls_.超级按钮_停止.set_enabled(false);
     const std::string address = test_list_address(services_.hosts.portal, page);
-    const std::string text = utf8_to_gbk(services_.jobs.web.page(address, stop));
+    const std::string body = services_.jobs.web.page(address, stop);
     if (stop.stop_requested()) {
         return;
     }
-    std::vector<ui::ReportRow> rows = test_list_rows(text);
+    if (body.empty()) {
+        // A failed read is told apart from a page without games, which would read "载入完毕".
+        {
+            std::lock_guard lock(rows_mutex_);
+            controls_.新游测试行情.clear();
+        }
+        show_games_to_scan(controls_.progress(), 0);
+        controls_.状态条1.set_part(0, GBK("游戏列表读取失败！"));
+        show_test_list_ready(controls_);
+        return;
+    }
+    std::vector<ui::ReportRow> rows = test_list_rows(utf8_to_gbk(body));
     show_games_to_scan(controls_.progress(), static_cast<int>(rows.size()));
     {
         std::lock_guard lock(rows_mutex_);

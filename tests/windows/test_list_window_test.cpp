@@ -94,6 +94,20 @@ TEST(TestListWindow, APageIsReadAndMatchedByContainmentInAnyLetterCase) {
     EXPECT_EQ(rig.buttons(), (std::vector<bool>{true, false, true, true, false, false}));
 }
 
+TEST(TestListWindow, APageThatCouldNotBeReadIsToldApartFromAnEmptyOne) {
+    OpenTestList rig;
+    rig.web.serve(page_address(3), portal_list_page({}));
+    rig.click(&TestListHandlers::get_list_clicked);
+    rig.click(&TestListHandlers::down_clicked);
+    rig.click(&TestListHandlers::down_clicked);  // page 3: read, no games
+    EXPECT_EQ(rig.c.新游测试行情.row_count(), 0);
+    EXPECT_EQ(utf8(rig.c.状态条1.part(0)), "游戏列表载入完毕！");
+    rig.click(&TestListHandlers::down_clicked);  // page 4: the read fails
+    EXPECT_EQ(rig.c.新游测试行情.row_count(), 0);
+    EXPECT_EQ(utf8(rig.c.状态条1.part(0)), "游戏列表读取失败！");
+    EXPECT_EQ(rig.buttons(), (std::vector<bool>{true, true, true, true, false, false}));
+}
+
 TEST(TestListWindow, PagingMovesOnePageAndUpStopsAtTheFirst) {
     OpenTestList rig;
     rig.click(&TestListHandlers::down_clicked);
