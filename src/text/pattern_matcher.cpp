@@ -134,7 +134,6 @@ bool PatternMatcher::run(std::string_view pattern, std::string_view subject, boo
         return true;
     }
     compiled_ = std::make_shared<const Compiled>(std::move(effective_pattern), options);
-    on_bytes_ = false;
     byte_reading_ = ByteReading::none;
     matched_ = gbk_to_utf8(subject);
     offsets_.clear();
@@ -159,7 +158,6 @@ bool PatternMatcher::run_on_bytes(const std::string& pattern, std::uint32_t opti
     if (compiled_->code == nullptr) {
         return false;
     }
-    on_bytes_ = true;
     byte_reading_ = reading;
     matched_ = reading == ByteReading::masked ? masked_copy(subject_) : std::string();
     offsets_.clear();
@@ -188,7 +186,7 @@ PatternMatcher::Collected PatternMatcher::collect_matches(bool global) {
         }
         options = PCRE2_NO_UTF_CHECK;
         const PCRE2_SIZE* found = pcre2_get_ovector_pointer(data.get());
-        if (on_bytes_) {
+        if (matched_on_bytes()) {
             // The match's start first, from the last known start; its ends and groups from it.
             for (std::size_t i = 0; i < per_match; ++i) {
                 const std::size_t known = i == 0 ? known_start : found[0];
@@ -205,8 +203,8 @@ PatternMatcher::Collected PatternMatcher::collect_matches(bool global) {
         }
         const std::size_t begin = found[0];
         const std::size_t end = found[1];
-        const std::size_t step =
-            on_bytes_ ? character_length_at(text, byte_reading_, end) : utf8_length_at(text, end);
+        const std::size_t step = matched_on_bytes() ? character_length_at(text, byte_reading_, end)
+                                                    : utf8_length_at(text, end);
         start = end > begin ? end : end + step;
     }
     return Collected::all;
@@ -245,7 +243,7 @@ std::string PatternMatcher::text_at(int index, int group, int* position_out) con
     }
     const std::size_t match = static_cast<std::size_t>(index - 1);
     const std::string_view matched = span(match, group);
-    std::string text = on_bytes_ ? std::string(matched) : utf8_to_gbk(matched);
+    std::string text = matched_on_bytes() ? std::string(matched) : utf8_to_gbk(matched);
     if (position_out != nullptr) {
         *position_out = byte_position_of(text, offsets_[match * offsets_per_match()]);
     }
@@ -264,7 +262,7 @@ std::string_view PatternMatcher::span(std::size_t match, int group) const {
 // character index: a character never takes fewer bytes than one, so that is at or before it.
 int PatternMatcher::byte_position_of(std::string_view text, std::size_t match_begin) const {
     int characters = 0;
-    if (on_bytes_) {
+    if (matched_on_bytes()) {
         characters =
             static_cast<int>(quvolo::characters_before(engine_text(), byte_reading_, match_begin));
     } else {
@@ -286,7 +284,7 @@ std::string PatternMatcher::replace_all(std::string_view replacement) const {
     // Through UTF-8 and back, the replacement reads as the UTF-8 path reads it.
     const std::string replacement_utf8 = gbk_to_utf8(replacement);
     const std::string replacement_text =
-        on_bytes_ ? utf8_to_gbk(replacement_utf8) : replacement_utf8;
+        matched_on_bytes() ? utf8_to_gbk(replacement_utf8) : replacement_utf8;
     const std::string_view subject = source();
     std::string out;
     std::size_t copied = 0;
@@ -297,7 +295,7 @@ std::string PatternMatcher::replace_all(std::string_view replacement) const {
         copied = offsets_[match * offsets_per_match() + 1];
     }
     out.append(subject.substr(copied));
-    return on_bytes_ ? out : utf8_to_gbk(out);
+    return matched_on_bytes() ? out : utf8_to_gbk(out);
 }
 
 void PatternMatcher::append_expansion(std::string& out, std::string_view replacement,

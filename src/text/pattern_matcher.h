@@ -42,7 +42,7 @@ class PatternMatcher {
     std::string submatch_text(int index, int group, int* position_out = nullptr) const;
     int submatch_count() const;
     // Whether the last run matched on the GBK bytes.
-    bool matched_on_bytes() const { return on_bytes_; }
+    bool matched_on_bytes() const { return byte_reading_ != ByteReading::none; }
 
   private:
     struct Compiled;
@@ -57,7 +57,9 @@ class PatternMatcher {
     int byte_position_of(std::string_view text, std::size_t match_begin) const;
     void append_expansion(std::string& out, std::string_view replacement, std::size_t match) const;
     // The text the offsets index: the subject as UTF-8, or on the byte path the subject itself.
-    std::string_view source() const { return on_bytes_ ? std::string_view(subject_) : matched_; }
+    std::string_view source() const {
+        return matched_on_bytes() ? std::string_view(subject_) : matched_;
+    }
     // What the engine matched: the UTF-8 subject, the masked copy, or the subject itself.
     std::string_view engine_text() const {
         return byte_reading_ == ByteReading::as_is ? std::string_view(subject_) : matched_;
@@ -71,7 +73,6 @@ class PatternMatcher {
     // subject and every match. Matches are kept as offsets into what the engine matched.
     std::string matched_;
     Path path_ = Path::fastest;
-    bool on_bytes_ = false;
     ByteReading byte_reading_ = ByteReading::none;
     std::vector<std::size_t> offsets_;  // per match: begin and end of the match, then of each group
 };
