@@ -9,15 +9,6 @@
 
 namespace quvolo::testing {
 
-demo::DemoMarketplace& shared_demo() {
-    static const std::unique_ptr<demo::DemoMarketplace> demo = [] {
-        demo::DemoOptions options;
-        options.today = demo::CalendarDate{2025, 5, 14};
-        return demo::DemoMarketplace::start(options);
-    }();
-    return *demo;
-}
-
 const Hosts& demo_hosts() {
     static const Hosts hosts = hosts_all_at(shared_demo().base_url());
     return hosts;

@@ -8,13 +8,11 @@
 #include "deal_fixtures.h"
 #include "demo/demo_marketplace.h"
 #include "net/curl_web_source.h"
+#include "shared_demo.h"
 #include "test_services.h"
 
 namespace quvolo::testing {
 
-// One demo marketplace with a fixed date, shared by the tests; a test that sets faults on it
-// clears them before it ends.
-demo::DemoMarketplace& shared_demo();
 const Hosts& demo_hosts();
 
 // What a deal-list page of the demo shows, read independently of the crawl (UTF-8).

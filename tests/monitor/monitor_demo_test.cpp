@@ -1,30 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "demo/demo_marketplace.h"
 #include "demo/demo_site.h"
 #include "demo/game_world.h"
 #include "fault_matrix.h"
 #include "main_window_rig.h"
 #include "monitor/offer_page.h"
+#include "shared_demo.h"
 #include "test_services.h"
 #include "text/codepage.h"
 
 namespace quvolo {
 namespace {
 
-demo::DemoMarketplace& demo_marketplace() {
-    static const std::unique_ptr<demo::DemoMarketplace> demo = [] {
-        demo::DemoOptions options;
-        options.today = demo::CalendarDate{2025, 5, 14};
-        return demo::DemoMarketplace::start(options);
-    }();
-    return *demo;
-}
-
 // The whole window's handlers on the demo marketplace, workers on threads.
 struct DemoRig {
     explicit DemoRig(ui::WebSource* reader = nullptr)
-        : rig{hosts_all_at(demo_marketplace().base_url()), "/nonexistent", tasks, reader} {
+        : rig{hosts_all_at(testing::shared_demo().base_url()), "/nonexistent", tasks, reader} {
         rig.handlers.filters.load_catalogue();
         tasks.wait_all();
     }
@@ -38,7 +29,7 @@ struct DemoRig {
 
     // Chooses the busiest game of the kind down to its first server.
     void choose_first_server(bool web_game) {
-        const demo::GameWorld& world = demo_marketplace().site().data().world;
+        const demo::GameWorld& world = testing::shared_demo().site().data().world;
         std::string name;
         for (const demo::Game* game : world.by_trade()) {
             if (game->web_game == web_game) {
@@ -74,7 +65,7 @@ TEST(MonitorOnDemo, ChainQueryAndAlarmThroughTheHandlers) {
         DemoRig demo;
         demo.choose_first_server(web_game);
         MonitorTabControls& tab = demo.tab;
-        EXPECT_EQ(tab.游戏伺服_服务器_隐1.item(0).rfind(demo_marketplace().base_url(), 0), 0u);
+        EXPECT_EQ(tab.游戏伺服_服务器_隐1.item(0).rfind(testing::shared_demo().base_url(), 0), 0u);
 
         tab.成交信息1.insert_row(0, "stale");
         demo.rig.handlers.monitor.query_clicked();
@@ -107,7 +98,7 @@ TEST(MonitorFaultMatrix, TheOfferListKeepsItsPairsAndSaysWhichPagesFailed) {
         MonitorTabControls& tab = demo.tab;
         {
             // The listing's pages read after its first: the chain above has been read whole.
-            const testing::DemoFaults faults(demo_marketplace(),
+            const testing::DemoFaults faults(testing::shared_demo(),
                                              "/search/*-0-0-0-1.shtml:" + fault.kind);
             demo.rig.handlers.monitor.query_clicked();
             demo.tasks.wait_all();
@@ -129,7 +120,7 @@ TEST(MonitorFaultMatrix, TheChainOverTheSearchPagesKeepsEveryListPaired) {
         testing::QuickWebSource quick;
         DemoRig demo(&quick);
         MonitorTabControls& tab = demo.tab;
-        const testing::DemoFaults faults(demo_marketplace(), "/search/*:" + fault.kind);
+        const testing::DemoFaults faults(testing::shared_demo(), "/search/*:" + fault.kind);
         demo.choose(tab.游戏列表_游戏名_显1, 0, &MonitorTabHandlers::game_chosen);
         const std::pair<ui::ListBox*, void (MonitorTabHandlers::*)()> levels[] = {
             {&tab.商品类型_类型_显1, &MonitorTabHandlers::type_chosen},

@@ -1,27 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "demo/demo_marketplace.h"
 #include "fault_matrix.h"
 #include "ranking_fixture.h"
+#include "shared_demo.h"
 
 namespace quvolo::testing {
 namespace {
-
-// A demo of its own: its faults must not reach the other tests' reads.
-demo::DemoMarketplace& faulty_demo() {
-    static const std::unique_ptr<demo::DemoMarketplace> demo = demo::DemoMarketplace::start({});
-    return *demo;
-}
 
 TEST(RankingFaultMatrix, AWeekIsShownWholeOrNotAtAllAndThePastWeeksStayPaired) {
     for (const Fault& fault : every_fault()) {
         SCOPED_TRACE(fault.kind);
         QuickWebSource quick;
-        RankingRig rig(quick, faulty_demo().base_url());
+        RankingRig rig(quick, shared_demo().base_url());
         {
-            const DemoFaults faults(faulty_demo(), "/ntgame/*:" + fault.kind);
+            const DemoFaults faults(shared_demo(), "/ntgame/*:" + fault.kind);
             rig.click_current_week();
         }
         EXPECT_EQ(rig.c.列表框_历史排行_显.count(), rig.c.列表框_历史排行_隐.count());

@@ -1,30 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 
-#include "demo/demo_marketplace.h"
 #include "net/curl_web_source.h"
 #include "ranking_fixture.h"
 #include "rankings/picture_bytes.h"
 #include "rankings/rank_chart_window.h"
+#include "shared_demo.h"
 #include "text/codepage.h"
 
 namespace quvolo::testing {
 namespace {
 
-demo::DemoMarketplace& demo_marketplace() {
-    static const std::unique_ptr<demo::DemoMarketplace> demo = [] {
-        demo::DemoOptions options;
-        options.today = demo::CalendarDate{2025, 5, 14};
-        return demo::DemoMarketplace::start(options);
-    }();
-    return *demo;
-}
-
 struct DemoRankings {
     CurlWebSource web;
-    RankingRig rig{web, demo_marketplace().base_url()};
+    RankingRig rig{web, shared_demo().base_url()};
 };
 
 void expect_a_whole_week(const RankingRig& rig) {
@@ -53,7 +43,7 @@ TEST(RankingsOnTheDemo, TheCurrentWeekFillsTheTab) {
     EXPECT_EQ(gbk_to_utf8(rig.c.标签_本周排行.caption()), " (2025.05.05-05.11)");
     EXPECT_EQ(gbk_to_utf8(rig.c.标签_变化图标.caption()), "2025.03.31-05.11 ");
     EXPECT_EQ(rig.handlers.chart_address().get(),
-              demo_marketplace().base_url() + "/ntgame/Tovana/images/rank_20250511.png");
+              shared_demo().base_url() + "/ntgame/Tovana/images/rank_20250511.png");
     expect_a_whole_week(rig);
     EXPECT_GE(rig.c.列表框_历史排行_显.count(), 12);
     EXPECT_EQ(gbk_to_utf8(rig.c.列表框_历史排行_显.item(0)), "2025.04.28-05.04");
@@ -73,7 +63,7 @@ TEST(RankingsOnTheDemo, StepsBackThroughPastWeeks) {
         expect_a_whole_week(rig);
     }
     EXPECT_EQ(rig.handlers.chart_address().get(),
-              demo_marketplace().base_url() + "/ntgame/Tovana/images/rank_20250420.png");
+              shared_demo().base_url() + "/ntgame/Tovana/images/rank_20250420.png");
     EXPECT_TRUE(rig.desktop.boxes().empty());
 }
 
@@ -82,9 +72,8 @@ TEST(RankingsOnTheDemo, TheKeptWeekOf2013IsReadAndTheWeeksItListsAreRefused) {
     RankingRig& rig = demo.rig;
     rig.click_current_week();
     const std::vector<std::string> addresses = rig.c.列表框_历史排行_隐.items();
-    const auto kept =
-        std::find(addresses.begin(), addresses.end(),
-                  demo_marketplace().base_url() + "/ntgame/Tovana/2013rich/1230-0105.htm");
+    const auto kept = std::find(addresses.begin(), addresses.end(),
+                                shared_demo().base_url() + "/ntgame/Tovana/2013rich/1230-0105.htm");
     ASSERT_NE(kept, addresses.end());
     rig.choose_past_week(static_cast<int>(kept - addresses.begin()));
     EXPECT_EQ(gbk_to_utf8(rig.c.标签_本周排行.caption()), " (2013.12.30-01.05)");
