@@ -1,20 +1,18 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "temporary_path.h"
 
 namespace quvolo::testing {
 
 // A folder of its own for one test, removed with everything in it.
 class TemporaryFolder {
   public:
-    TemporaryFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("quvolo_files_test_" + std::to_string(::getpid()))) {
+    TemporaryFolder() : path_(temporary_path("quvolo_files_test")) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
