@@ -5,7 +5,7 @@ namespace {
 
 ExportPlace export_place(MainWindowControls& controls, const MainWindowServices& services) {
     return {{services.jobs.desktop, controls.分组框2, controls.进度条1},
-            export_sheet_name(host_name_of(services.hosts.publisher))};
+            export_sheet_name(services.hosts)};
 }
 
 }  // namespace

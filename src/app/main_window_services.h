@@ -4,12 +4,18 @@
 #include <functional>
 
 #include "app/hosts.h"
+#include "export/export_menu.h"
 #include "ui/alarm_sound.h"
 #include "ui/appearance.h"
 #include "ui/job_services.h"
 #include "ui/window_opener.h"
 
 namespace quvolo {
+
+// The sheet name of every export of the program: the marketplace beside the publisher's host.
+inline std::string export_sheet_name(const Hosts& hosts) {
+    return export_sheet_name(host_name_of(hosts.publisher));
+}
 
 // Everything the main window's handlers are handed, assembled once by the program (or the
 // command line, or a test). Each handler takes only the pieces it uses.

@@ -151,8 +151,7 @@ int run_deals(const CommandContext& context) {
     }
     const DealTabControls& tab = controls.deal;
     return export_list_file(
-        deal_list_export(tab.成交信息, tab.查询目标,
-                         export_sheet_name(host_name_of(session.setup.hosts.publisher)),
+        deal_list_export(tab.成交信息, tab.查询目标, export_sheet_name(session.setup.hosts),
                          session.clock.now()),
         *options.xls, controls.进度条1, "deals", context.err);
 }

@@ -70,8 +70,7 @@ int run_offers(const CommandContext& context) {
     }
     const MonitorTabControls& tab = controls.monitor;
     return export_list_file(
-        open_offer_list_export(tab.成交信息1, tab.查询目标1,
-                               export_sheet_name(host_name_of(session.setup.hosts.publisher)),
+        open_offer_list_export(tab.成交信息1, tab.查询目标1, export_sheet_name(session.setup.hosts),
                                session.clock.now()),
         *options.xls, controls.进度条1, "offers", context.err);
 }

@@ -40,7 +40,7 @@ void WindowProgram::add_batch_windows() {
         clock,
         desktop,
         {hosts.catalogue, hosts.trading, hosts.portal, hosts.portal_gift},
-        export_sheet_name(host_name_of(hosts.publisher))};
+        export_sheet_name(hosts)};
     windows.add(ui::SecondaryWindow::all_volumes,
                 [this, supplies] { return new VolumeWindow(supplies, volume_scan_finished); });
     windows.add(ui::SecondaryWindow::test_list,
