@@ -7,6 +7,7 @@
 #include "cli/cli_session.h"
 #include "cli/command_options.h"
 #include "cli/commands.h"
+#include "cli/interrupt_stop.h"
 #include "cli/monitor_choices.h"
 #include "cli/offer_report.h"
 #include "text/codepage.h"
@@ -122,10 +123,12 @@ int run_monitor(const CommandContext& context) {
 
     handlers.monitor_clicked();
     const int most = *tick_count(*options.max_ticks);
+    const std::stop_token& stop = context.global.stop;
     int ticks = 0;
+    // Ctrl+C ends the wait for the next tick at once, as closing the window stops its timer.
     while (ticks < most && tab.透明标签1.caption() == GBK("开始监控") &&
-           tab.监控刷新时间.period() > 0) {
-        session.pacer.pause(std::chrono::milliseconds(tab.监控刷新时间.period()), {});
+           tab.监控刷新时间.period() > 0 &&
+           session.pacer.pause(std::chrono::milliseconds(tab.监控刷新时间.period()), stop)) {
         handlers.timer_fired();
         ++ticks;
     }
@@ -134,7 +137,7 @@ int run_monitor(const CommandContext& context) {
     } else {
         print_monitor_text(context.out, controls, handlers.last_alarm(), ticks);
     }
-    return exit_ok;
+    return stop.stop_requested() ? exit_interrupted : exit_ok;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/file_export.h"
+#include "cli/interrupt_stop.h"
 #include "cli/monitor_choices.h"
 #include "cli/offer_report.h"
 #include "export/export_menu.h"
@@ -64,6 +65,9 @@ int run_offers(const CommandContext& context) {
         print_offer_json(context.out, controls);
     } else {
         print_offer_table(context.out, controls);
+    }
+    if (context.global.stop.stop_requested()) {
+        return exit_interrupted;
     }
     if (!options.xls) {
         return exit_ok;

@@ -4,9 +4,11 @@ workbook of --xls, the monitor's alarm and its ticks, and the refusals of unknow
 
 import json
 import os
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 import xlrd
@@ -118,6 +120,18 @@ class Monitor(unittest.TestCase):
         self.assertEqual((shown["state"], shown["button"]), ("开始监控", "停止监控"))
         self.assertEqual(shown["status"][:2], ["正在监控信息！", "正在监控信息！"])
         self.assertEqual(shown["highlight"], [])
+
+    def test_ctrl_c_ends_the_wait_for_the_next_tick(self):
+        # At the program's own pace the next tick is ten minutes away.
+        monitor = subprocess.Popen([CLI, "--config", CONFIG, "monitor", *SERVER, "--interval",
+                                    "间隔 600 秒监控", "--max-ticks", "5", "--json"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                                   encoding="utf-8")
+        time.sleep(3)
+        monitor.send_signal(signal.SIGINT)
+        out, _ = monitor.communicate(timeout=60)
+        self.assertEqual(monitor.returncode, 130)
+        self.assertEqual(json.loads(out)["ticks"], 0)
 
     def test_refusals(self):
         self.assertEqual(run("monitor", *SERVER).returncode, 2)
