@@ -7,7 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-multimedia-dev qt6-translations-l10n
   libqt6opengl6-dev libgl-dev
-  libcurl4-openssl-dev libpcre2-dev zlib1g-dev libcpp-httplib-dev libssl-dev
+  qt6-charts-dev
+  libcurl4-openssl-dev libpcre2-dev zlib1g-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-xlrd
   unicode-data
