@@ -10,7 +10,7 @@ status=0
 declare -A rank=(
   [text]=0
   [files]=1 [ui]=1 [demo]=1
-  [net]=2 [selection]=2 [export]=2
+  [net]=2 [selection]=2 [export]=2 [history]=2
   [deals]=3
   [monitor]=4 [rankings]=4 [windows]=4
   [app]=5
