@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/terminal_text.h"
+#include "selection/catalogue_answer.h"
 #include "text/codepage.h"
 
 namespace quvolo::cli {
@@ -12,7 +13,8 @@ constexpr std::string_view catalogue_usage =
     "usage: quvolo-cli [--config FILE] catalogue [--json]\n\n"
     "Loads the marketplace's game catalogue as the window does and prints every game:\n"
     "one line per game, identifier TAB name (UTF-8), or with --json an array of\n"
-    "{\"id\": ..., \"name\": ...} objects. Exits 1 when the service answers with no games.\n";
+    "{\"id\": ..., \"name\": ...} objects. Exits 1 when the service answers with no games;\n"
+    "a catalogue cut short or too large to keep whole is printed with a note on stderr.\n";
 
 void print_games(const CommandContext& context, const GameLists& games, bool json) {
     const int count = games.all_names.count();
@@ -48,6 +50,11 @@ int run_catalogue(const CommandContext& context) {
         return exit_failure;
     }
     print_games(context, session.controls.deal.game_lists(), json);
+    // The window tells a catalogue it could not take whole in its status; so does this command.
+    const std::string status = session.controls.状态.caption();
+    if (status != catalogue_loaded_text(Catalogue{})) {
+        context.err << "quvolo-cli catalogue: " << terminal_text(status) << "\n";
+    }
     return exit_ok;
 }
 

@@ -1,12 +1,14 @@
 """Runs `quvolo-cli deals` against the demo marketplace it starts itself and checks what it
 prints: the rows as the crawl lays them out and figures that agree with the rows."""
 
+import http.server
 import json
 import os
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 import time
 from decimal import ROUND_HALF_UP, Decimal
@@ -126,6 +128,39 @@ class CliDeals(unittest.TestCase):
         self.assertIs(stopped["stopped"], True)
         self.assertGreater(len(stopped["rows"]), 0)
         self.assertLess(len(stopped["rows"]), len(self.answer["rows"]))
+
+
+class CatalogueServer(http.server.BaseHTTPRequestHandler):
+    """A catalogue service whose answer stops after the first game."""
+
+    def do_GET(self):
+        body = "callgame([{name:'A',list:[{id:'7',name:'暗影'}".encode("gbk")
+        self.send_response(200)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
+class CliCatalogue(unittest.TestCase):
+    def test_a_catalogue_cut_short_is_printed_with_a_note(self):
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), CatalogueServer)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        config = os.path.join(tempfile.mkdtemp(), "cut.ini")
+        with open(config, "w", encoding="utf-8") as file:
+            file.write("[hosts]\ncatalogue=http://127.0.0.1:%d\n" % server.server_address[1])
+        try:
+            answer = subprocess.run([CLI, "--config", config, "catalogue"], capture_output=True,
+                                    text=True, encoding="utf-8", timeout=60)
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.assertEqual(answer.returncode, 0)
+        self.assertEqual(answer.stdout, "7\t暗影\n")
+        self.assertIn("游戏目录读取失败，列表不完整", answer.stderr)
+        self.assertNotIn("quvolo-cli catalogue:", run("catalogue").stderr)
 
 
 if __name__ == "__main__":
