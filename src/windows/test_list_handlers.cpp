@@ -94,20 +94,22 @@ void TestListHandlers::load_test_list_page(int page, std::stop_token stop) {
         show_test_list_ready(controls_);
         return;
     }
-    std::vector<ui::ReportRow> rows = test_list_rows(utf8_to_gbk(body));
+    const std::string page_text = utf8_to_gbk(body);
+    const bool page_read = test_list_page_read(page_text);
+    std::vector<ui::ReportRow> rows = test_list_rows(page_text);
     show_games_to_scan(controls_.progress(), static_cast<int>(rows.size()));
     {
         std::lock_guard lock(rows_mutex_);
         controls_.新游测试行情.replace_rows(std::move(rows));
     }
     // A page read while the catalogue still loads is matched once all of it is in.
-    catalogue_.when_loaded([this] {
+    catalogue_.when_loaded([this, page_read] {
         services_.jobs.tasks.run_on_worker(
-            [this](std::stop_token stop) { match_catalogue_ids(stop); });
+            [this, page_read](std::stop_token stop) { match_catalogue_ids(page_read, stop); });
     });
 }
 
-void TestListHandlers::match_catalogue_ids(std::stop_token stop) {
+void TestListHandlers::match_catalogue_ids(bool page_read, std::stop_token stop) {
     const std::vector<ui::ReportRow> catalogue = controls_.超级列表框_Tovana游戏列表.rows();
     std::unordered_map<std::string, std::string> ids;  // by serial number
     for (const ui::ReportRow& row : controls_.新游测试行情.rows()) {
@@ -125,7 +127,8 @@ void TestListHandlers::match_catalogue_ids(std::stop_token stop) {
                                             ids[serials[row]]);
         }
     }
-    controls_.状态条1.set_part(0, GBK("游戏列表载入完毕！"));
+    controls_.状态条1.set_part(0, page_read ? GBK("游戏列表载入完毕！")
+                                            : GBK("游戏列表载入完毕！（页面读取不完整，列表不全）"));
     show_test_list_ready(controls_);
 }
 

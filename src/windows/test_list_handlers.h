@@ -48,7 +48,7 @@ class TestListHandlers {
   private:
     void read_page(int page);
     void load_test_list_page(int page, std::stop_token stop);
-    void match_catalogue_ids(std::stop_token stop);
+    void match_catalogue_ids(bool page_read, std::stop_token stop);
 
     TestListControls& controls_;
     const BatchWindowServices& services_;

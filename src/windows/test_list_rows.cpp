@@ -53,6 +53,13 @@ std::vector<ui::ReportRow> test_list_rows(std::string_view page) {
     return rows;
 }
 
+bool test_list_page_read(std::string_view page) {
+    const std::size_t table_end = page.rfind("</table>");
+    const std::size_t last_row_end = page.rfind("</tr>");
+    return table_end != std::string_view::npos &&
+           (last_row_end == std::string_view::npos || table_end > last_row_end);
+}
+
 int row_of_serial(const ui::ReportList& list, std::string_view serial) {
     const std::vector<std::string> serials = list.column_cells(kTestSerialColumn);
     for (std::size_t row = 0; row < serials.size(); ++row) {

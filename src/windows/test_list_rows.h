@@ -20,6 +20,10 @@ inline constexpr int kMostTestListRows = 1000;
 // measurement stay empty. At most kMostTestListRows rows and one list's worth of text.
 std::vector<ui::ReportRow> test_list_rows(std::string_view page);
 
+// Whether the page was read past its list: a table end after the last row. A page cut short
+// shows fewer games than it holds, which must not pass for the whole list.
+bool test_list_page_read(std::string_view page);
+
 // The row whose serial number is `serial`, or -1: the list may have been sorted meanwhile.
 int row_of_serial(const ui::ReportList& list, std::string_view serial);
 

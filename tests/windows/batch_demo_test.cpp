@@ -150,6 +150,9 @@ TEST(BatchFaultMatrix, ATestListPageKeepsItsNumberingUnderEveryFault) {
         if (!fault.fails && !fault.garbles) {
             EXPECT_EQ(rows, 50);
         }
+        if (fault.kind.starts_with("truncate")) {
+            EXPECT_EQ(utf8(c.状态条1.part(0)), "游戏列表载入完毕！（页面读取不完整，列表不全）");
+        }
     }
 }
 

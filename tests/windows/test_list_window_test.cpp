@@ -108,6 +108,17 @@ TEST(TestListWindow, APageThatCouldNotBeReadIsToldApartFromAnEmptyOne) {
     EXPECT_EQ(rig.buttons(), (std::vector<bool>{true, true, true, true, false, false}));
 }
 
+TEST(TestListWindow, APageCutShortShowsItsGamesAndSaysTheListIsIncomplete) {
+    OpenTestList rig;
+    const std::string whole = portal_list_page({"星河", "天龙OL"});
+    rig.web.serve(page_address(3), whole.substr(0, whole.rfind("</tr>") - 10));
+    rig.click(&TestListHandlers::down_clicked);
+    rig.click(&TestListHandlers::down_clicked);
+    EXPECT_EQ(column_texts(rig.c.新游测试行情, 3), (Row{"星河"}));
+    EXPECT_EQ(utf8(rig.c.状态条1.part(0)), "游戏列表载入完毕！（页面读取不完整，列表不全）");
+    EXPECT_EQ(rig.buttons(), (std::vector<bool>{true, true, true, true, false, false}));
+}
+
 TEST(TestListWindow, PagingMovesOnePageAndUpStopsAtTheFirst) {
     OpenTestList rig;
     rig.click(&TestListHandlers::down_clicked);
