@@ -127,8 +127,9 @@ void TestListHandlers::match_catalogue_ids(bool page_read, std::stop_token stop)
                                             ids[serials[row]]);
         }
     }
-    controls_.状态条1.set_part(0, page_read ? GBK("游戏列表载入完毕！")
-                                            : GBK("游戏列表载入完毕！（页面读取不完整，列表不全）"));
+    controls_.状态条1.set_part(0, page_read
+                                      ? GBK("游戏列表载入完毕！")
+                                      : GBK("游戏列表载入完毕！（页面读取不完整，列表不全）"));
     show_test_list_ready(controls_);
 }
 
