@@ -62,18 +62,19 @@ class FenwickCounts {
 // The bisection over placed positions 1..count, where the placed keys at (0-based) positions
 // below group_start are lower than the new key and from group_end on higher.
 std::size_t bisection_position(std::size_t count, std::size_t group_start, std::size_t group_end) {
+    const std::size_t group_size = group_end - group_start;
     std::size_t low = 1;
     std::size_t high = count;
     while (low + 1 < high) {
         const std::size_t middle = (low + high) / 2;
-        const bool below = middle - 1 < group_start;
-        const bool above = middle - 1 >= group_end;
-        if (!below && !above) {
+        // One unsigned test for "inside the group": the exit is the only branch, taken once.
+        if (middle - 1 - group_start < group_size) [[unlikely]] {
             return middle;
         }
         // Selects rather than branches: which way the bisection turns is as good as random.
+        const bool below = middle - 1 < group_start;
         low = below ? middle : low;
-        high = above ? middle : high;
+        high = below ? high : middle;
     }
     return low;
 }
@@ -98,7 +99,8 @@ GroupPlacement offsets_in_groups(const std::vector<int>& groups) {
         std::size_t& size = placement.group_sizes[g];
         if (group >= highest) {
             placement.offsets[count] = size;
-        } else if (group <= lowest) {
+        } else if (group <= lowest || size == 0) {
+            // A group with no key placed yet has one slot: the bisection ends right at it.
             placement.offsets[count] = 0;
         } else {
             const std::size_t start = placed.sum_below(g);

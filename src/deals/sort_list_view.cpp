@@ -93,48 +93,52 @@ std::vector<int> logical_order(const std::vector<std::string>& texts) {
     return {order.begin(), order.end()};
 }
 
+// The keys of one column, read in place: a hundred thousand texts are not copied to be parsed.
 template <class Read>
-auto column_keys(const std::vector<std::string>& texts, Read read) {
+auto column_keys(const ui::ReportList& list, int column, Read read) {
     std::vector<decltype(read(std::string_view()))> keys;
-    keys.reserve(texts.size());
-    for (const std::string& text : texts) {
-        keys.push_back(read(text));
-    }
+    keys.reserve(static_cast<std::size_t>(list.row_count()));
+    list.read_column(column, [&keys, &read](std::string_view text) { keys.push_back(read(text)); });
     return keys;
 }
 
-std::vector<int> sorted_order(const std::vector<std::string>& texts, SortType type,
-                              bool case_sensitive) {
-    switch (type) {
-        case SortType::logical:
-            return logical_order(texts);
-        case SortType::number:
-            return bisection_order(column_keys(texts, sort_number));
-        case SortType::date_time:
-            return bisection_order(column_keys(texts, date_time_days));
-        case SortType::text:
-            break;
-    }
+std::vector<int> text_order(const std::vector<std::string>& texts, bool case_sensitive) {
     const auto compare = [case_sensitive](std::string_view a, std::string_view b) {
         return compare_text(a, b, case_sensitive);
     };
-    const std::vector<std::string_view> keys =
-        column_keys(texts, [](std::string_view text) { return text; });
+    const std::vector<std::string_view> keys(texts.begin(), texts.end());
     const auto less = [&compare](std::string_view a, std::string_view b) {
         return compare(a, b) < 0;
     };
     return bisection_order(sorted_with_rows(keys, less), keys, compare);
 }
 
+std::vector<int> sorted_order(const ui::ReportList& list, int column, SortType type,
+                              bool case_sensitive) {
+    switch (type) {
+        case SortType::logical:
+            return logical_order(list.column_cells(column));
+        case SortType::number:
+            return bisection_order(column_keys(list, column, sort_number));
+        case SortType::date_time:
+            return bisection_order(column_keys(list, column, date_time_days));
+        case SortType::text:
+            break;
+    }
+    return text_order(list.column_cells(column), case_sensitive);
+}
+
 }  // namespace
 
 void sort_list_view(ui::ReportList& list, int column, SortType type, bool case_sensitive,
                     bool ascending) {
-    const std::vector<std::string> texts = list.column_cells(column);
-    if (texts.empty() || column < 0) {
+    if (column < 0) {
         return;
     }
-    std::vector<int> order = sorted_order(texts, type, case_sensitive);
+    std::vector<int> order = sorted_order(list, column, type, case_sensitive);
+    if (order.empty()) {
+        return;
+    }
     if (!ascending) {
         std::reverse(order.begin(), order.end());
     }

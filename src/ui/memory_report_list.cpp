@@ -206,15 +206,21 @@ void MemoryReportList::replace_shared_rows(std::vector<SharedRow> rows) {
 }
 
 std::vector<std::string> MemoryReportList::column_cells(int column) const {
-    std::lock_guard lock(mutex_);
     std::vector<std::string> texts;
-    texts.reserve(rows_.size());
+    texts.reserve(static_cast<std::size_t>(row_count()));
+    read_column(column, [&texts](std::string_view text) { texts.emplace_back(text); });
+    return texts;
+}
+
+void MemoryReportList::read_column(int column,
+                                   const std::function<void(std::string_view)>& read) const {
+    std::lock_guard lock(mutex_);
     for (const Slot& slot : rows_) {
         const std::vector<std::string>& cells = slot.row->cells;
         const bool present = column >= 0 && static_cast<std::size_t>(column) < cells.size();
-        texts.push_back(present ? cells[static_cast<std::size_t>(column)] : std::string());
+        read(present ? std::string_view(cells[static_cast<std::size_t>(column)])
+                     : std::string_view());
     }
-    return texts;
 }
 
 void MemoryReportList::reorder_rows(const std::vector<int>& order) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -79,6 +80,10 @@ class ReportList {
     virtual void replace_shared_rows(std::vector<SharedRow> rows) = 0;
     // The texts of one column, top to bottom; an absent column reads as empty texts.
     virtual std::vector<std::string> column_cells(int column) const = 0;
+    // Hands each text of one column, top to bottom, to read without copying it; the list is
+    // locked meanwhile, so read must not call back into it.
+    virtual void read_column(int column,
+                             const std::function<void(std::string_view)>& read) const = 0;
     // Puts the rows in a new order, order[i] naming the row that becomes row i; the selection
     // stays at its position. An order that is not a permutation of the rows now held (the list
     // changed meanwhile) leaves the list as it is.
