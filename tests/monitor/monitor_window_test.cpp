@@ -95,8 +95,10 @@ TEST_F(MonitorTabWindow, ATraderListsTheOffersAndTheMonitorAlarms) {
     const int rows = tab.成交信息1.row_count();
     ASSERT_GT(rows, 0);
     EXPECT_TRUE(process_events_until([&] { return offers->model()->rowCount() == rows; }));
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("标签_最低单价1"))->text(),
-              to_qstring(tab.标签_最低单价1.caption()));
+    // The figure label redraws on its own refresh, after the rows' one.
+    auto* lowest = window.findChild<QLabel*>(QStringLiteral("标签_最低单价1"));
+    EXPECT_TRUE(process_events_until(
+        [&] { return lowest->text() == to_qstring(tab.标签_最低单价1.caption()); }));
     save_screen(QStringLiteral("monitor_offers.png"));
 
     auto* below = window.findChild<QLineEdit*>(QStringLiteral("编辑框_单价小于"));
