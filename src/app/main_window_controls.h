@@ -82,6 +82,7 @@ struct MonitorTabControls {
     ListBoxControl 组合框_监控时间;
     ListBoxControl 组合框_报警模式;
     EditBoxControl 编辑框_单价小于, 编辑框_单价大于, 编辑框_价格小于, 编辑框_价格大于;
+    EditBoxControl 编辑框_低于中位数;
     LabelControl 标签_监控, 透明标签1;
 
     GameLists game_lists() {

@@ -5,6 +5,7 @@
 
 #include "app/hosts.h"
 #include "export/export_menu.h"
+#include "history/history.h"
 #include "ui/alarm_sound.h"
 #include "ui/appearance.h"
 #include "ui/job_services.h"
@@ -30,6 +31,8 @@ struct MainWindowServices {
     // Writes out and starts the updater; false when it could not. Only a window build carries
     // an updater, so it is handed in.
     std::function<bool()> start_updater;
+    // The price history's reads; nullptr while it is off.
+    history::HistoryQueries* history = nullptr;
 };
 
 }  // namespace quvolo

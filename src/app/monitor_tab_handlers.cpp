@@ -27,7 +27,8 @@ MonitorControls monitor_controls(MainWindowControls& controls) {
             tab.监控刷新时间,
             tab.组合框_监控时间,
             tab.组合框_报警模式,
-            {tab.编辑框_单价小于, tab.编辑框_单价大于, tab.编辑框_价格小于, tab.编辑框_价格大于},
+            {tab.编辑框_单价小于, tab.编辑框_单价大于, tab.编辑框_价格小于, tab.编辑框_价格大于,
+             tab.编辑框_低于中位数},
             tab.标签_监控,
             tab.透明标签1,
             tab.总合_隐2,
@@ -36,15 +37,17 @@ MonitorControls monitor_controls(MainWindowControls& controls) {
 
 MonitorTabHandlers::MonitorTabHandlers(MainWindowControls& controls, const Hosts& hosts,
                                        ui::JobServices jobs, ui::AlarmSound& alarm,
-                                       ExportPlace export_place)
+                                       ExportPlace export_place, history::HistoryQueries* history)
     : controls_(controls),
       hosts_(hosts),
       jobs_(jobs),
       alarm_(alarm),
-      export_place_(std::move(export_place)) {}
+      export_place_(std::move(export_place)),
+      history_(history) {}
 
 MonitorServices MonitorTabHandlers::services() {
-    return {pages_of(jobs_.web), jobs_.pacer, jobs_.desktop, jobs_.tasks, alarm_};
+    return {pages_of(jobs_.web), jobs_.pacer, jobs_.desktop, jobs_.tasks, alarm_, history_,
+            &jobs_.clock};
 }
 
 void MonitorTabHandlers::choose(MonitorLevel first,

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <stop_token>
 
+#include "history/history.h"
 #include "monitor/monitor_runs.h"
 #include "monitor/offer_controls.h"
 #include "monitor/offer_list_guard.h"
 #include "selection/page_reader.h"
 #include "selection/write_turns.h"
 #include "ui/alarm_sound.h"
+#include "ui/clock.h"
 #include "ui/desktop.h"
 #include "ui/pacer.h"
 #include "ui/task_runner.h"
@@ -29,6 +31,10 @@ struct MonitorServices {
     ui::Desktop& desktop;
     ui::TaskRunner& tasks;
     ui::AlarmSound& sound;
+    // The price history for the limit relative to its median (nullptr while it is off) and
+    // the clock whose day ends the median's days.
+    history::HistoryQueries* history = nullptr;
+    const ui::Clock* clock = nullptr;
 };
 
 // The click on 超级按钮_监控, on the window's thread. Its caption names what it does. Starting
@@ -37,7 +43,8 @@ struct MonitorServices {
 // itself stopped. Stopping works whatever is chosen now, at once.
 //
 // The full check rebuilds the offer list and its figures from the first page, then raises the
-// alarm for the upper offer that passes the limits: the label, after 500 ms the marked cell, a
+// alarm for the upper offer that passes the limits (the relative one read from the history on
+// the worker, at each check): the label, after 500 ms the marked cell, a
 // desktop notification and the box "注意" (with the sound in "音乐报警"), then the stopped
 // state.
 void toggle_monitor(const MonitorControls& controls, MonitorState& state,

@@ -2,6 +2,7 @@
 
 #include "app/updater_launch.h"
 #include "export/export_menu.h"
+#include "qt/price_history_window.h"
 #include "qt/rank_chart_window.h"
 #include "qt/test_list_window.h"
 #include "qt/trend_window.h"
@@ -30,6 +31,11 @@ WindowProgram::WindowProgram(const Hosts& hosts, const ProgramFolders& program_f
     windows.add(ui::SecondaryWindow::market_trend,
                 [this] { return new TrendWindow(services.hosts.publisher); });
     add_batch_windows();
+    windows.add(ui::SecondaryWindow::price_history, [this] {
+        return new PriceHistoryWindow(
+            handlers.price_history.target(),
+            {services.history, clock, desktop, export_sheet_name(services.hosts)});
+    });
 }
 
 void WindowProgram::add_batch_windows() {
