@@ -5,6 +5,7 @@
 
 #include "app/main_window_controls.h"
 #include "app/monitor_tab_handlers.h"
+#include "fixed_history.h"
 #include "offer_fixtures.h"
 #include "test_services.h"
 #include "ui/scaled_pacer.h"
@@ -38,6 +39,8 @@ struct MonitorRig {
     ui::ScriptedDesktop desktop;
     ui::CountingAlarmSound sound;
     ThreadTasks tasks;
+    // Read only when 编辑框_低于中位数 is filled in.
+    FixedHistory history;
     MonitorTabHandlers handlers;
 };
 
