@@ -1,0 +1,76 @@
+#include "history/history_schema.h"
+
+#include <array>
+#include <string_view>
+
+namespace quvolo::history {
+namespace {
+
+// Step i brings version i to version i + 1.
+constexpr std::array<std::string_view, kHistorySchemaVersion> kSteps{
+    // 0 → 1: deals kept once per deal page, offer lists kept per read.
+    R"sql(
+CREATE TABLE deals(
+    address TEXT PRIMARY KEY,
+    game TEXT NOT NULL, area TEXT NOT NULL, server TEXT NOT NULL, type TEXT NOT NULL,
+    game_name TEXT NOT NULL, area_name TEXT NOT NULL, server_name TEXT NOT NULL,
+    type_name TEXT NOT NULL,
+    title TEXT NOT NULL, price REAL NOT NULL, unit_price REAL,
+    time TEXT NOT NULL, day INTEGER NOT NULL);
+CREATE INDEX deals_by_game_day ON deals(game, day);
+CREATE TABLE offer_reads(
+    id INTEGER PRIMARY KEY,
+    game TEXT NOT NULL, area TEXT NOT NULL, server TEXT NOT NULL, type TEXT NOT NULL,
+    game_name TEXT NOT NULL, area_name TEXT NOT NULL, server_name TEXT NOT NULL,
+    type_name TEXT NOT NULL,
+    read_at TEXT NOT NULL);
+CREATE TABLE offers(
+    read_id INTEGER NOT NULL REFERENCES offer_reads(id),
+    address TEXT NOT NULL, title TEXT NOT NULL, price REAL NOT NULL, unit_price REAL);
+)sql",
+    // 1 → 2: the figures of a target read from the index alone (a game's day range, the other
+    // columns filtered inside it), instead of a table lookup per deal; offers found by their read.
+    R"sql(
+DROP INDEX deals_by_game_day;
+CREATE INDEX deals_for_figures ON deals(
+    game, day, area, server, type, area_name, server_name, type_name, price, unit_price);
+CREATE INDEX offers_by_read ON offers(read_id);
+)sql",
+};
+
+}  // namespace
+
+bool prepare_history_schema(SqliteDatabase& db, std::string& error) {
+    std::optional<long long> version = db.number("PRAGMA user_version", error);
+    if (!version) {
+        return false;
+    }
+    if (*version > kHistorySchemaVersion) {
+        error = "the history file is of a newer version (" + std::to_string(*version) + ")";
+        return false;
+    }
+    while (*version < kHistorySchemaVersion) {
+        SqliteTransaction transaction(db, error);
+        if (!transaction.begun()) {
+            return false;
+        }
+        // Another program may have migrated the file meanwhile.
+        version = db.number("PRAGMA user_version", error);
+        if (!version) {
+            return false;
+        }
+        if (*version >= kHistorySchemaVersion) {
+            break;
+        }
+        const std::string step(kSteps[static_cast<std::size_t>(*version)]);
+        if (!db.execute(step, error) ||
+            !db.execute("PRAGMA user_version = " + std::to_string(*version + 1), error) ||
+            !transaction.commit(error)) {
+            return false;
+        }
+        ++*version;
+    }
+    return true;
+}
+
+}  // namespace quvolo::history

@@ -1,0 +1,279 @@
+#include "history/history_store.h"
+
+#include <map>
+
+#include "history/history_schema.h"
+#include "history/percentiles.h"
+
+namespace quvolo::history {
+namespace {
+
+// A locked file is waited for this long, no longer: a query must never stall on the history.
+constexpr int kBusyWaitMs = 200;
+
+// A deal read again keeps its row; a query narrower than the one that first read it fills in
+// the identifiers that query left open.
+constexpr std::string_view kInsertDeal = R"sql(
+INSERT INTO deals(address, game, area, server, type, game_name, area_name, server_name,
+                  type_name, title, price, unit_price, time, day)
+VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)
+ON CONFLICT(address) DO UPDATE SET
+    area = CASE WHEN deals.area = '-1' THEN excluded.area ELSE deals.area END,
+    server = CASE WHEN deals.server = '-1' THEN excluded.server ELSE deals.server END,
+    type = CASE WHEN deals.type = '-1' THEN excluded.type ELSE deals.type END
+WHERE (deals.area = '-1' AND excluded.area <> '-1')
+   OR (deals.server = '-1' AND excluded.server <> '-1')
+   OR (deals.type = '-1' AND excluded.type <> '-1')
+)sql";
+
+// Target matching: the game by its identifier; each of area, server and goods type is either
+// left open by the target ("-1"), or matches a deal read with that identifier, or a deal whose
+// query left it open but whose own cells carry the target's name for it. An identifier that no
+// deal carries (the command line's "" for a name it could not resolve) so matches by name only.
+constexpr std::string_view kFiguresRows = R"sql(
+SELECT day, price, unit_price FROM deals
+WHERE game = ?1 AND day BETWEEN ?2 AND ?3
+  AND (?4 = '-1' OR area = ?4 OR (area = '-1' AND ?5 <> '' AND area_name = ?5))
+  AND (?6 = '-1' OR server = ?6 OR (server = '-1' AND ?7 <> '' AND server_name = ?7))
+  AND (?8 = '-1' OR type = ?8 OR (type = '-1' AND ?9 <> '' AND type_name = ?9))
+ORDER BY day
+)sql";
+
+void bind_target(SqliteStatement& statement, int first, const Target& target) {
+    const std::string* values[] = {&target.game,        &target.area,      &target.server,
+                                   &target.type,        &target.game_name, &target.area_name,
+                                   &target.server_name, &target.type_name};
+    for (int i = 0; i < 8; ++i) {
+        statement.bind(first + i, *values[i]);
+    }
+}
+
+// The deals and unit prices of one day or of the whole window, gathered as rows arrive.
+struct Tally {
+    std::int64_t deals = 0;
+    double sum = 0;
+    std::vector<double> unit_prices;
+
+    void add(double price, const std::optional<double>& unit_price) {
+        ++deals;
+        sum += price;
+        if (unit_price) {
+            unit_prices.push_back(*unit_price);
+        }
+    }
+};
+
+template <class Figures>
+void take_unit_price_figures(Figures& figures, std::vector<double>& unit_prices) {
+    const UnitPriceFigures unit = unit_price_figures(unit_prices);
+    figures.min = unit.min;
+    figures.p10 = unit.p10;
+    figures.median = unit.median;
+    figures.p90 = unit.p90;
+    figures.max = unit.max;
+}
+
+DayFigures day_figures(DayNumber day, Tally& tally) {
+    DayFigures figures;
+    figures.day = day;
+    figures.deals = tally.deals;
+    figures.sum = tally.sum;
+    take_unit_price_figures(figures, tally.unit_prices);
+    return figures;
+}
+
+std::string_view level_column(HistoryStore::Level level) {
+    switch (level) {
+        case HistoryStore::Level::area:
+            return "area";
+        case HistoryStore::Level::server:
+            return "server";
+        case HistoryStore::Level::type:
+            return "type";
+    }
+    return "area";
+}
+
+std::optional<std::vector<NamedId>> named_ids(SqliteStatement& statement, std::string& error,
+                                              SqliteDatabase& db) {
+    std::vector<NamedId> found;
+    while (statement.step()) {
+        found.push_back({statement.text(0), statement.text(1)});
+    }
+    if (statement.failed()) {
+        error = db.last_error();
+        return std::nullopt;
+    }
+    return found;
+}
+
+}  // namespace
+
+HistoryStore::HistoryStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+bool HistoryStore::ready(SqliteDatabase& db, std::string& error) {
+    if (db.is_open()) {
+        return true;
+    }
+    if (db.open(file_, kBusyWaitMs, error) && db.execute("PRAGMA journal_mode = WAL", error) &&
+        db.execute("PRAGMA synchronous = NORMAL", error) && prepare_history_schema(db, error)) {
+        return true;
+    }
+    // Opened again on the next call: the file may have been freed or replaced meanwhile.
+    db.close();
+    return false;
+}
+
+bool HistoryStore::write_deals(const std::vector<DealRecord>& deals, std::string& error) {
+    const std::lock_guard lock(write_lock_);
+    if (!ready(writer_, error)) {
+        return false;
+    }
+    SqliteTransaction transaction(writer_, error);
+    if (!transaction.begun()) {
+        return false;
+    }
+    SqliteStatement insert(writer_, kInsertDeal);
+    for (const DealRecord& deal : deals) {
+        if (deal.address.empty()) {
+            continue;  // nothing to tell it from the next read of the same deal
+        }
+        const Target& t = deal.target;
+        int index = 1;
+        for (const std::string* text :
+             {&deal.address, &t.game, &t.area, &t.server, &t.type, &t.game_name, &t.area_name,
+              &t.server_name, &t.type_name, &deal.title}) {
+            insert.bind(index++, *text);
+        }
+        insert.bind(11, deal.price);
+        insert.bind(12, deal.unit_price);
+        insert.bind(13, deal.time);
+        insert.bind(14, static_cast<long long>(deal.day));
+        insert.step();
+        if (insert.failed()) {
+            error = writer_.last_error();
+            return false;
+        }
+        insert.reset();
+    }
+    return transaction.commit(error);
+}
+
+bool HistoryStore::write_offers(const OfferSnapshot& snapshot, std::string& error) {
+    const std::lock_guard lock(write_lock_);
+    if (!ready(writer_, error)) {
+        return false;
+    }
+    SqliteTransaction transaction(writer_, error);
+    if (!transaction.begun()) {
+        return false;
+    }
+    SqliteStatement read(writer_, R"sql(
+INSERT INTO offer_reads(game, area, server, type, game_name, area_name, server_name, type_name,
+                        read_at)
+VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9))sql");
+    bind_target(read, 1, snapshot.target);
+    read.bind(9, snapshot.read_at);
+    read.step();
+    if (read.failed()) {
+        error = writer_.last_error();
+        return false;
+    }
+    const std::optional<long long> read_id = writer_.number("SELECT last_insert_rowid()", error);
+    if (!read_id) {
+        return false;
+    }
+    SqliteStatement insert(writer_, R"sql(
+INSERT INTO offers(read_id, address, title, price, unit_price) VALUES(?1, ?2, ?3, ?4, ?5))sql");
+    for (const OfferRecord& offer : snapshot.offers) {
+        insert.bind(1, *read_id);
+        insert.bind(2, offer.address);
+        insert.bind(3, offer.title);
+        insert.bind(4, offer.price);
+        insert.bind(5, offer.unit_price);
+        insert.step();
+        if (insert.failed()) {
+            error = writer_.last_error();
+            return false;
+        }
+        insert.reset();
+    }
+    return transaction.commit(error);
+}
+
+std::optional<HistoryFigures> HistoryStore::figures(const Target& target, int days, DayNumber today,
+                                                    std::string& error) {
+    const std::lock_guard lock(read_lock_);
+    if (!ready(reader_, error)) {
+        return std::nullopt;
+    }
+    SqliteStatement rows(reader_, kFiguresRows);
+    rows.bind(1, target.game);
+    rows.bind(2, static_cast<long long>(today - days + 1));
+    rows.bind(3, static_cast<long long>(today));
+    const std::string* levels[] = {&target.area,        &target.area_name, &target.server,
+                                   &target.server_name, &target.type,      &target.type_name};
+    for (int i = 0; i < 6; ++i) {
+        rows.bind(4 + i, *levels[i]);
+    }
+
+    HistoryFigures figures;
+    Tally window, day;
+    std::optional<DayNumber> current;
+    while (rows.step()) {
+        const DayNumber row_day = rows.integer(0);
+        if (current && row_day != *current) {
+            figures.days.push_back(day_figures(*current, day));
+            day = Tally();
+        }
+        current = row_day;
+        const double price = rows.real(1);
+        const std::optional<double> unit_price =
+            rows.is_null(2) ? std::nullopt : std::optional<double>(rows.real(2));
+        day.add(price, unit_price);
+        window.add(price, unit_price);
+    }
+    if (rows.failed()) {
+        error = reader_.last_error();
+        return std::nullopt;
+    }
+    if (current) {
+        figures.days.push_back(day_figures(*current, day));
+    }
+    figures.window.days = days;
+    figures.window.deals = window.deals;
+    figures.window.deals_per_day = days > 0 ? static_cast<double>(window.deals) / days : 0;
+    figures.window.sum = window.sum;
+    take_unit_price_figures(figures.window, window.unit_prices);
+    return figures;
+}
+
+std::optional<std::vector<NamedId>> HistoryStore::games_named(const std::string& name,
+                                                              std::string& error) {
+    const std::lock_guard lock(read_lock_);
+    if (!ready(reader_, error)) {
+        return std::nullopt;
+    }
+    SqliteStatement statement(
+        reader_, "SELECT DISTINCT game, game_name FROM deals WHERE game_name = ?1 ORDER BY game");
+    statement.bind(1, name);
+    return named_ids(statement, error, reader_);
+}
+
+std::optional<std::vector<NamedId>> HistoryStore::ids_named(const std::string& game, Level level,
+                                                            const std::string& name,
+                                                            std::string& error) {
+    const std::lock_guard lock(read_lock_);
+    if (!ready(reader_, error)) {
+        return std::nullopt;
+    }
+    const std::string column(level_column(level));
+    SqliteStatement statement(reader_, "SELECT DISTINCT " + column + ", " + column +
+                                           "_name FROM deals WHERE game = ?1 AND " + column +
+                                           "_name = ?2 AND " + column + " <> '-1' ORDER BY 1");
+    statement.bind(1, game);
+    statement.bind(2, name);
+    return named_ids(statement, error, reader_);
+}
+
+}  // namespace quvolo::history
