@@ -36,15 +36,22 @@ MonitorControls monitor_controls(MainWindowControls& controls) {
 
 MonitorTabHandlers::MonitorTabHandlers(MainWindowControls& controls, const Hosts& hosts,
                                        ui::JobServices jobs, ui::AlarmSound& alarm,
-                                       ExportPlace export_place)
+                                       ExportPlace export_place, history::HistoryRecorder* history)
     : controls_(controls),
       hosts_(hosts),
       jobs_(jobs),
       alarm_(alarm),
-      export_place_(std::move(export_place)) {}
+      export_place_(std::move(export_place)),
+      history_(history) {}
 
 MonitorServices MonitorTabHandlers::services() {
-    return {pages_of(jobs_.web), jobs_.pacer, jobs_.desktop, jobs_.tasks, alarm_};
+    return {pages_of(jobs_.web),
+            jobs_.pacer,
+            jobs_.desktop,
+            jobs_.tasks,
+            alarm_,
+            history_,
+            [&clock = jobs_.clock] { return clock.now(); }};
 }
 
 void MonitorTabHandlers::choose(MonitorLevel first,
@@ -95,9 +102,10 @@ void MonitorTabHandlers::query_clicked() {
         return;
     }
     jobs_.tasks.run_on_worker([this, controls, claim = *claim](std::stop_token stop) {
-        query_open_offers(controls.query, state_.offers, claim,
-                          {pages_of(jobs_.web), jobs_.pacer,
-                           [&clock = jobs_.clock] { return clock.now(); }, std::move(stop)});
+        query_open_offers(
+            controls.query, state_.offers, claim,
+            {pages_of(jobs_.web), jobs_.pacer, [&clock = jobs_.clock] { return clock.now(); },
+             std::move(stop), history_});
     });
 }
 

@@ -18,8 +18,10 @@ MonitorControls monitor_controls(MainWindowControls& controls);
 // window's thread. Network reads run on workers; the handlers return at once.
 class MonitorTabHandlers {
   public:
+    // `history` keeps the offer lists the queries and checks read; none keeps nothing.
     MonitorTabHandlers(MainWindowControls& controls, const Hosts& hosts, ui::JobServices jobs,
-                       ui::AlarmSound& alarm, ExportPlace export_place);
+                       ui::AlarmSound& alarm, ExportPlace export_place,
+                       history::HistoryRecorder* history = nullptr);
 
     void game_chosen();
     void type_chosen();
@@ -54,6 +56,7 @@ class MonitorTabHandlers {
     ui::JobServices jobs_;
     ui::AlarmSound& alarm_;
     ExportPlace export_place_;
+    history::HistoryRecorder* history_;
     MonitorChainState chain_;
     MonitorState state_;
 };

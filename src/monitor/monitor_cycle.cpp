@@ -4,6 +4,7 @@
 
 #include "deals/deal_page.h"
 #include "monitor/cell_highlight.h"
+#include "monitor/offer_history.h"
 #include "monitor/offer_list.h"
 #include "monitor/offer_page.h"
 #include "monitor/price_limits.h"
@@ -144,6 +145,7 @@ void monitor_check(const MonitorControls& controls, MonitorState& state,
     }
     ui::ListBudget budget(ui::mebibytes(ui::kCrawlBudgetMiB));
     const std::vector<OfferCut> offers = cut_offers(page, budget);
+    record_offer_page(services.history, choices, offers, services.now());
     const bool written = turns.write(claim.turn, [&] {
         empty_offer_lists(query.list);
         fill_offer_rows(query.list, offers, 0);

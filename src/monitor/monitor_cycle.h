@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stop_token>
+
+#include "history/history_recorder.h"
 
 #include "monitor/monitor_runs.h"
 #include "monitor/offer_controls.h"
 #include "monitor/offer_list_guard.h"
 #include "selection/page_reader.h"
 #include "selection/write_turns.h"
+#include "text/date_time.h"
 #include "ui/alarm_sound.h"
 #include "ui/desktop.h"
 #include "ui/pacer.h"
@@ -29,6 +33,9 @@ struct MonitorServices {
     ui::Desktop& desktop;
     ui::TaskRunner& tasks;
     ui::AlarmSound& sound;
+    // Keeps each full check's offers in the price history; none keeps nothing.
+    history::HistoryRecorder* history = nullptr;
+    std::function<DateTime()> now = local_now;
 };
 
 // The click on 超级按钮_监控, on the window's thread. Its caption names what it does. Starting
