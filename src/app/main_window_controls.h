@@ -137,6 +137,8 @@ struct MainWindowControls {
 
     ui::MemoryStatusBar 状态条1;
     LabelControl 状态;
+    // Why the price history could not be written; empty while it can.
+    LabelControl 历史状态;
     GroupBoxControl 分组框2;
     ui::MemoryProgressBar 进度条1;
 };

@@ -18,9 +18,10 @@ MainWindowHandlers::MainWindowHandlers(MainWindowControls& controls,
             services.jobs),
       filters(controls.deal, controls.monitor, {controls.状态, controls.状态条1}, services.hosts,
               services.jobs),
-      deals(controls, services.hosts, services.jobs, export_place(controls, services)),
+      deals(controls, services.hosts, services.jobs, export_place(controls, services),
+            services.history_recorder),
       monitor(controls, services.hosts, services.jobs, services.alarm,
-              export_place(controls, services), services.history),
+              export_place(controls, services), services.history_recorder, services.history),
       rankings(controls.rankings, services.hosts.ranking, services.jobs, services.windows) {}
 
 void MainWindowHandlers::window_created() {

@@ -6,6 +6,7 @@
 #include "app/hosts.h"
 #include "export/export_menu.h"
 #include "history/history.h"
+#include "history/history_recorder.h"
 #include "ui/alarm_sound.h"
 #include "ui/appearance.h"
 #include "ui/job_services.h"
@@ -31,7 +32,9 @@ struct MainWindowServices {
     // Writes out and starts the updater; false when it could not. Only a window build carries
     // an updater, so it is handed in.
     std::function<bool()> start_updater;
-    // The price history's reads; nullptr while it is off.
+    // The price history: what the crawls, scans and offer reads keep, and how it is read; both
+    // none when it is turned off.
+    history::HistoryRecorder* history_recorder = nullptr;
     history::HistoryQueries* history = nullptr;
 };
 

@@ -37,17 +37,25 @@ MonitorControls monitor_controls(MainWindowControls& controls) {
 
 MonitorTabHandlers::MonitorTabHandlers(MainWindowControls& controls, const Hosts& hosts,
                                        ui::JobServices jobs, ui::AlarmSound& alarm,
-                                       ExportPlace export_place, history::HistoryQueries* history)
+                                       ExportPlace export_place, history::HistoryRecorder* history,
+                                       history::HistoryQueries* history_reads)
     : controls_(controls),
       hosts_(hosts),
       jobs_(jobs),
       alarm_(alarm),
       export_place_(std::move(export_place)),
-      history_(history) {}
+      history_(history),
+      history_reads_(history_reads) {}
 
 MonitorServices MonitorTabHandlers::services() {
-    return {pages_of(jobs_.web), jobs_.pacer, jobs_.desktop, jobs_.tasks, alarm_, history_,
-            &jobs_.clock};
+    return {pages_of(jobs_.web),
+            jobs_.pacer,
+            jobs_.desktop,
+            jobs_.tasks,
+            alarm_,
+            history_,
+            [&clock = jobs_.clock] { return clock.now(); },
+            history_reads_};
 }
 
 void MonitorTabHandlers::choose(MonitorLevel first,
@@ -98,9 +106,10 @@ void MonitorTabHandlers::query_clicked() {
         return;
     }
     jobs_.tasks.run_on_worker([this, controls, claim = *claim](std::stop_token stop) {
-        query_open_offers(controls.query, state_.offers, claim,
-                          {pages_of(jobs_.web), jobs_.pacer,
-                           [&clock = jobs_.clock] { return clock.now(); }, std::move(stop)});
+        query_open_offers(
+            controls.query, state_.offers, claim,
+            {pages_of(jobs_.web), jobs_.pacer, [&clock = jobs_.clock] { return clock.now(); },
+             std::move(stop), history_});
     });
 }
 

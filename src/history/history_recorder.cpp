@@ -99,7 +99,10 @@ void HistoryRecorder::write_all() {
             item);
         if (!written) {
             report_failure(error);
+        } else if (failing_) {
+            report_failure("");
         }
+        failing_ = !written;
         lock.lock();
         queued_rows_ -= rows;
         ++done_;

@@ -20,7 +20,9 @@ namespace quvolo::history {
 // Takes what the crawls, scans and offer reads hand it and writes it on a worker of its own,
 // so a reader pays one queue push. The queue is bounded: when the writer falls this far behind
 // (a locked disk, a flood of pages), newer records are dropped and the loss reported. Every
-// failure goes to `report` (UTF-8 text, called on the recorder's worker); the readers go on.
+// failure goes to `report` (UTF-8 text, called on the recorder's worker), and the first write
+// that succeeds after a failed one reports empty text (a loss stays reported); the readers go
+// on either way.
 class HistoryRecorder {
   public:
     using FailureReport = std::function<void(const std::string& message)>;
@@ -63,6 +65,7 @@ class HistoryRecorder {
     std::size_t dropped_rows_ = 0;  // not yet reported
     std::uint64_t pushed_ = 0, done_ = 0;
     bool closing_ = false, give_up_ = false;
+    bool failing_ = false;  // the worker's own
     std::thread worker_;
 };
 

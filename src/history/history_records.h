@@ -12,7 +12,9 @@ namespace quvolo::history {
 // read it ("-1" where that query covered all) and the names of the deal's own cells. Texts are
 // UTF-8.
 struct DealRecord {
-    std::string address;  // the deal page's address: one deal, however often it is read
+    // The deal page's address without scheme and host: one deal, however often and through
+    // whichever host it is read.
+    std::string address;
     Target target;
     std::string title;
     double price = 0;

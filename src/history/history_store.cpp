@@ -115,6 +115,10 @@ bool HistoryStore::ready(SqliteDatabase& db, std::string& error) {
     if (db.is_open()) {
         return true;
     }
+    // Made when first needed, so a run that keeps nothing leaves no folder behind; a folder that
+    // cannot be made shows as the open's failure.
+    std::error_code ignored;
+    std::filesystem::create_directories(file_.parent_path(), ignored);
     if (db.open(file_, kBusyWaitMs, error) && db.execute("PRAGMA journal_mode = WAL", error) &&
         db.execute("PRAGMA synchronous = NORMAL", error) && prepare_history_schema(db, error)) {
         return true;

@@ -7,6 +7,7 @@
 #include "monitor/cell_highlight.h"
 #include "monitor/median_limit.h"
 #include "monitor/monitor_history_target.h"
+#include "monitor/offer_history.h"
 #include "monitor/offer_list.h"
 #include "monitor/offer_page.h"
 #include "monitor/price_limits.h"
@@ -127,13 +128,10 @@ void raise_alarm(const MonitorControls& controls, MonitorState& state,
 
 // The relative limit for one check, its median read from the history now.
 MedianLimit check_median_limit(const MonitorControls& controls, const MonitorServices& services) {
-    history::DayNumber today = 0;
-    if (services.clock != nullptr) {
-        const DateTime now = services.clock->now();
-        today = history::day_number(now.year, now.month, now.day);
-    }
-    return read_median_limit(controls.limits, services.history,
-                             monitor_history_target(controls.query.choices), today);
+    const DateTime now = services.now();
+    return read_median_limit(controls.limits, services.history_reads,
+                             monitor_history_target(controls.query.choices),
+                             history::day_number(now.year, now.month, now.day));
 }
 
 // The full check; the caller has begun it in the run.
@@ -158,6 +156,7 @@ void monitor_check(const MonitorControls& controls, MonitorState& state,
     }
     ui::ListBudget budget(ui::mebibytes(ui::kCrawlBudgetMiB));
     const std::vector<OfferCut> offers = cut_offers(page, budget);
+    record_offer_page(services.history, choices, offers, services.now());
     const bool written = turns.write(claim.turn, [&] {
         empty_offer_lists(query.list);
         fill_offer_rows(query.list, offers, 0);

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stop_token>
 
 #include "history/history.h"
+#include "history/history_recorder.h"
+
 #include "monitor/monitor_runs.h"
 #include "monitor/offer_controls.h"
 #include "monitor/offer_list_guard.h"
 #include "selection/page_reader.h"
 #include "selection/write_turns.h"
+#include "text/date_time.h"
 #include "ui/alarm_sound.h"
-#include "ui/clock.h"
 #include "ui/desktop.h"
 #include "ui/pacer.h"
 #include "ui/task_runner.h"
@@ -31,10 +34,11 @@ struct MonitorServices {
     ui::Desktop& desktop;
     ui::TaskRunner& tasks;
     ui::AlarmSound& sound;
-    // The price history for the limit relative to its median (nullptr while it is off) and
-    // the clock whose day ends the median's days.
-    history::HistoryQueries* history = nullptr;
-    const ui::Clock* clock = nullptr;
+    // Keeps each full check's offers in the price history; none keeps nothing.
+    history::HistoryRecorder* history = nullptr;
+    std::function<DateTime()> now = local_now;
+    // Gives the limit relative to the price history its median; none: no median.
+    history::HistoryQueries* history_reads = nullptr;
 };
 
 // The click on 超级按钮_监控, on the window's thread. Its caption names what it does. Starting

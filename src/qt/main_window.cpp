@@ -54,6 +54,7 @@ MainWindow::MainWindow(MainWindowControls& controls, MainWindowHandlers& handler
     make_export_progress_box(controls.分组框2, controls.进度条1, central);
     statusBar()->setObjectName(QStringLiteral("状态条1"));
     build_status_bar(*statusBar(), controls.状态条1);
+    statusBar()->addPermanentWidget(make_label(CONTROL(controls, 历史状态), statusBar()));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

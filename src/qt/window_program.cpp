@@ -10,17 +10,21 @@
 
 namespace quvolo::qt {
 
-WindowProgram::WindowProgram(const Hosts& hosts, const ProgramFolders& program_folders, double pace)
+WindowProgram::WindowProgram(const Hosts& hosts, const ProgramFolders& program_folders, double pace,
+                             const std::optional<HistorySource>& history_source)
     : folders(program_folders),
       pacer(pace),
       alarm(program_folders.files),
+      history(history_source ? open_program_history(*history_source, controls.历史状态) : nullptr),
       services{hosts,
                program_folders.files,
                {web, pacer, clock, desktop, tasks},
                appearance,
                alarm,
                windows,
-               [this] { return start_updater(folders, services.hosts); }},
+               [this] { return start_updater(folders, services.hosts); },
+               history ? &history->recorder : nullptr,
+               history ? &history->store : nullptr},
       handlers(controls, services),
       window(controls, handlers, tasks, desktop) {
     QObject::connect(&window, &MainWindow::closing, &window, [this] { windows.close_all(); });
@@ -46,7 +50,8 @@ void WindowProgram::add_batch_windows() {
         clock,
         desktop,
         {hosts.catalogue, hosts.trading, hosts.portal, hosts.portal_gift},
-        export_sheet_name(hosts)};
+        export_sheet_name(hosts),
+        services.history_recorder};
     windows.add(ui::SecondaryWindow::all_volumes,
                 [this, supplies] { return new VolumeWindow(supplies, volume_scan_finished); });
     windows.add(ui::SecondaryWindow::test_list,
