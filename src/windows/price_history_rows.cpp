@@ -1,5 +1,7 @@
 #include "windows/price_history_rows.h"
 
+#include <cmath>
+
 #include "history/day_number.h"
 #include "text/gbk_literal.h"
 #include "text/numbers.h"
@@ -7,7 +9,11 @@
 namespace quvolo {
 
 std::string unit_price_text(const std::optional<double>& value) {
-    return value ? number_to_text(round_to(*value, 4)) : std::string();
+    if (!value) {
+        return {};
+    }
+    // A currency's unit price is often a few thousandths: its digits matter there.
+    return number_to_text(round_to(*value, std::abs(*value) < 1 ? 6 : 4));
 }
 
 std::string sum_text(double value) {

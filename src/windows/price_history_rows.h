@@ -9,7 +9,8 @@
 
 namespace quvolo {
 
-// A unit price as the window shows it: at most four places, empty when there is none.
+// A unit price as the window shows it: at most six places below 1, four above, empty when
+// there is none.
 std::string unit_price_text(const std::optional<double>& value);
 // A traded sum: at most two places.
 std::string sum_text(double value);

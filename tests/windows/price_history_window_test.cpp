@@ -100,7 +100,7 @@ TEST(PriceHistoryWindow, OpensOnThirtyDaysOfTheTargetAndFillsTableFiguresAndChar
     EXPECT_EQ(rig.row(1), (std::vector<std::string>{"2026-12-12", "3", "1234.5", "0.25", "0.26",
                                                     "0.3125", "0.4125", "0.5125"}));
     EXPECT_EQ(gbk_to_utf8(rig.c.标签_区间统计.caption()),
-              "近30日：成交 4 笔，日均 0.1 笔，成交总额 1314.5；单价 中位数 0.3333，10% 0.26，"
+              "近30日：成交 4 笔，日均 0.1 笔，成交总额 1314.5；单价 中位数 0.33333，10% 0.26，"
               "90% 0.45，最低 0.25，最高 0.6");
     const PriceHistoryChartData chart = rig.c.图表_价格走势.data();
     EXPECT_EQ(chart.first_day, kToday - 29);
