@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -63,6 +64,21 @@ QValueAxis* value_axis(double low, double high, const char* format) {
     axis->applyNiceNumbers();
     axis->setLabelFormat(QString::fromUtf8(format));
     return axis;
+}
+
+// A target of many goods types mixes prices of thousandths with prices of hundreds: on a
+// linear axis the median would lie flat on the floor, so a wide spread gets a log axis.
+QAbstractAxis* price_axis(double low, double high) {
+    constexpr double kWideSpread = 50;
+    if (low > 0 && high / low > kWideSpread) {
+        auto* axis = new QLogValueAxis();
+        axis->setBase(10);
+        axis->setRange(low * 0.8, high * 1.25);
+        axis->setLabelFormat(QStringLiteral("%g"));
+        return axis;
+    }
+    const double margin = high > low ? (high - low) * 0.1 : high * 0.1;
+    return value_axis(std::max(0.0, low - margin), high + margin, "%.4g");
 }
 
 void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
@@ -156,9 +172,7 @@ void PriceHistoryChartsView::draw_prices(const PriceHistoryChartData& data, int 
     band->setColor(QColor(0x1f, 0x5f, 0xbf, 60));
     band->setBorderColor(QColor(0x1f, 0x5f, 0xbf, 90));
     QAbstractAxis* x = day_axis(data.first_day, span);
-    QAbstractAxis* y =
-        value_axis(std::max(0.0, low - (high - low) * 0.1),
-                   high + (high - low) * 0.1 + (high == low ? high * 0.1 : 0), "%.4g");
+    QAbstractAxis* y = price_axis(low, high);
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* series :

@@ -37,7 +37,7 @@ PriceHistoryWindow::PriceHistoryWindow(PriceHistoryTarget& target,
           controls_, target,
           {supplies.history, tasks(), supplies.clock, supplies.desktop, supplies.sheet_name}) {
     setObjectName(QStringLiteral("价格走势"));
-    resize(1180, 720);
+    resize(1220, 720);
     build();
     show_title();
     new TargetView(target, this, [this] {
@@ -73,10 +73,11 @@ void PriceHistoryWindow::build() {
     new PriceHistoryChartsView(c.图表_价格走势, *charts);
 
     QTreeView* table = make_report_list(CONTROL(c, 超级列表框_价格走势), this);
-    table->setMinimumWidth(420);
+    // Every column in view beside the vertical scroll bar.
+    table->setMinimumWidth(560);
     auto* middle = new QHBoxLayout();
-    middle->addWidget(charts, 3);
-    middle->addWidget(table, 2);
+    middle->addWidget(charts, 1);
+    middle->addWidget(table, 0);
 
     QLabel* status = make_label(CONTROL(c, 标签_状态), this);
     status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
