@@ -26,7 +26,8 @@ namespace {
 QChartView* chart_view(const char* name, QWidget* parent) {
     auto* chart = new QChart();
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setMargins(QMargins(2, 2, 2, 2));
+    // Room on the right for the newest day's label.
+    chart->setMargins(QMargins(2, 2, 14, 2));
     chart->legend()->setAlignment(Qt::AlignTop);
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QString::fromUtf8(name));
