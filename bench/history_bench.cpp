@@ -76,23 +76,29 @@ void crawl_thread_cost_of_a_114_page_crawl(benchmark::State& state) {
 }
 BENCHMARK(crawl_thread_cost_of_a_114_page_crawl)->Unit(benchmark::kMillisecond);
 
-// The worker's part: the 114 pages written into a history, a transaction each, as the recorder
-// writes them.
-void worker_writes_a_114_page_crawl(benchmark::State& state) {
+// A crawl's pages as records, each run's deals new to the history.
+std::vector<std::vector<history::DealRecord>> crawl_records(int run) {
+    DealQueryIds ids;
+    ids.game = "1030";
+    std::vector<std::vector<history::DealRecord>> batches;
+    for (const auto& page : crawl_pages(run)) {
+        batches.push_back(deal_records(page, ids));
+    }
+    return batches;
+}
+
+// The worker's part of a crawl whose pages come a second apart: each page written into a
+// history of earlier crawls in a transaction of its own.
+void worker_writes_a_114_page_crawl_a_page_at_a_time(benchmark::State& state) {
     const std::filesystem::path file = bench_file("history-bench-write");
     remove_history(file);
     history::HistoryStore store(file);
     std::string error;
     store.write_deals({}, error);  // opened and made before the clock runs
-    DealQueryIds ids;
-    ids.game = "1030";
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<std::vector<history::DealRecord>> batches;
-        for (const auto& page : crawl_pages(run++)) {
-            batches.push_back(deal_records(page, ids));
-        }
+        const auto batches = crawl_records(run++);
         state.ResumeTiming();
         for (const auto& batch : batches) {
             if (!store.write_deals(batch, error)) {
@@ -103,7 +109,36 @@ void worker_writes_a_114_page_crawl(benchmark::State& state) {
     }
     remove_history(file);
 }
-BENCHMARK(worker_writes_a_114_page_crawl)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(worker_writes_a_114_page_crawl_a_page_at_a_time)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// The worker's part of a crawl read without pauses (the command line's --pace 0, a fast
+// server): the pages queue up and the recorder writes them in a few transactions.
+void worker_writes_a_114_page_crawl_queued_at_once(benchmark::State& state) {
+    const std::filesystem::path file = bench_file("history-bench-queued");
+    remove_history(file);
+    history::HistoryStore store(file);
+    std::string error;
+    store.write_deals({}, error);
+    history::HistoryRecorder recorder(
+        store, [&state](const std::string& message) { state.SkipWithError(message.c_str()); });
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto batches = crawl_records(run++);
+        state.ResumeTiming();
+        for (auto& batch : batches) {
+            recorder.record_deals(std::move(batch));
+        }
+        recorder.flush();
+    }
+    recorder.close();
+    remove_history(file);
+}
+BENCHMARK(worker_writes_a_114_page_crawl_queued_at_once)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // The 90-day figures of a target with 1,000,000 stored deals over a year, beside another
 // game's 200,000.

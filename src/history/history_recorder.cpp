@@ -1,5 +1,6 @@
 #include "history/history_recorder.h"
 
+#include <iterator>
 #include <utility>
 
 namespace quvolo::history {
@@ -84,8 +85,7 @@ void HistoryRecorder::write_all() {
             changed_.notify_all();
             continue;
         }
-        auto [item, rows] = std::move(queue_.front());
-        queue_.pop_front();
+        auto [item, rows, items] = take_front();
         lock.unlock();
         std::string error;
         const bool written = std::visit(
@@ -105,9 +105,27 @@ void HistoryRecorder::write_all() {
         failing_ = !written;
         lock.lock();
         queued_rows_ -= rows;
-        ++done_;
+        done_ += items;
         changed_.notify_all();
     }
+}
+
+HistoryRecorder::Taken HistoryRecorder::take_front() {
+    Taken taken{std::move(queue_.front().first), queue_.front().second, 1};
+    queue_.pop_front();
+    auto* deals = std::get_if<std::vector<DealRecord>>(&taken.item);
+    while (deals && !queue_.empty() && deals->size() < kMostRowsAWrite) {
+        auto* more = std::get_if<std::vector<DealRecord>>(&queue_.front().first);
+        if (!more) {
+            break;
+        }
+        deals->insert(deals->end(), std::make_move_iterator(more->begin()),
+                      std::make_move_iterator(more->end()));
+        taken.rows += queue_.front().second;
+        ++taken.items;
+        queue_.pop_front();
+    }
+    return taken;
 }
 
 void HistoryRecorder::flush() {

@@ -49,6 +49,16 @@ class HistoryRecorder {
   private:
     using Item = std::variant<std::vector<DealRecord>, OfferSnapshot>;
 
+    // The front of the queue and, when it holds deals, the deals queued right behind it, up
+    // to kMostRowsAWrite: a writer that fell behind catches up a transaction at a time, not a
+    // page at a time.
+    struct Taken {
+        Item item;
+        std::size_t rows;
+        std::size_t items;
+    };
+    static constexpr std::size_t kMostRowsAWrite = 20'000;
+    Taken take_front();
     void push(Item item, std::size_t rows);
     void write_all();
     void report_dropped(std::size_t rows);

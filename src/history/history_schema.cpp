@@ -28,12 +28,38 @@ CREATE TABLE offers(
     read_id INTEGER NOT NULL REFERENCES offer_reads(id),
     address TEXT NOT NULL, title TEXT NOT NULL, price REAL NOT NULL, unit_price REAL);
 )sql",
-    // 1 → 2: the figures of a target read from the index alone (a game's day range, the other
-    // columns filtered inside it), instead of a table lookup per deal; offers found by their read.
+    // 1 → 2: a deal's identifiers and names move to a table of places, one row for each
+    // combination read, and the deal names its place. The figures of a target then read one
+    // narrow index (a game's day range, the places filtered inside it) instead of a table
+    // lookup per deal, and a page of deals writes a fraction of the index it wrote before.
+    // `known` counts the identifiers a place knows: a narrower read of a deal moves it there.
     R"sql(
+CREATE TABLE places(
+    id INTEGER PRIMARY KEY,
+    game TEXT NOT NULL, area TEXT NOT NULL, server TEXT NOT NULL, type TEXT NOT NULL,
+    game_name TEXT NOT NULL, area_name TEXT NOT NULL, server_name TEXT NOT NULL,
+    type_name TEXT NOT NULL, known INTEGER NOT NULL,
+    UNIQUE(game, area, server, type, game_name, area_name, server_name, type_name));
+INSERT INTO places(game, area, server, type, game_name, area_name, server_name, type_name, known)
+SELECT DISTINCT game, area, server, type, game_name, area_name, server_name, type_name,
+       (area <> '-1') + (server <> '-1') + (type <> '-1')
+FROM deals;
+ALTER TABLE deals ADD COLUMN place INTEGER NOT NULL DEFAULT 0;
+UPDATE deals SET place = (
+    SELECT id FROM places p
+    WHERE p.game = deals.game AND p.area = deals.area AND p.server = deals.server
+      AND p.type = deals.type AND p.game_name = deals.game_name
+      AND p.area_name = deals.area_name AND p.server_name = deals.server_name
+      AND p.type_name = deals.type_name);
 DROP INDEX deals_by_game_day;
-CREATE INDEX deals_for_figures ON deals(
-    game, day, area, server, type, area_name, server_name, type_name, price, unit_price);
+ALTER TABLE deals DROP COLUMN area;
+ALTER TABLE deals DROP COLUMN server;
+ALTER TABLE deals DROP COLUMN type;
+ALTER TABLE deals DROP COLUMN game_name;
+ALTER TABLE deals DROP COLUMN area_name;
+ALTER TABLE deals DROP COLUMN server_name;
+ALTER TABLE deals DROP COLUMN type_name;
+CREATE INDEX deals_for_figures ON deals(game, day, place, price, unit_price);
 CREATE INDEX offers_by_read ON offers(read_id);
 )sql",
 };

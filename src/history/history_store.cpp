@@ -1,6 +1,7 @@
 #include "history/history_store.h"
 
 #include <map>
+#include <tuple>
 
 #include "history/history_schema.h"
 #include "history/percentiles.h"
@@ -11,31 +12,42 @@ namespace {
 // A locked file is waited for this long, no longer: a query must never stall on the history.
 constexpr int kBusyWaitMs = 200;
 
-// A deal read again keeps its row; a query narrower than the one that first read it fills in
-// the identifiers that query left open.
+constexpr std::string_view kInsertPlace = R"sql(
+INSERT INTO places(game, area, server, type, game_name, area_name, server_name, type_name, known)
+VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, (?2 <> '-1') + (?3 <> '-1') + (?4 <> '-1'))
+ON CONFLICT DO NOTHING
+)sql";
+
+constexpr std::string_view kFindPlace = R"sql(
+SELECT id FROM places
+WHERE game = ?1 AND area = ?2 AND server = ?3 AND type = ?4 AND game_name = ?5
+  AND area_name = ?6 AND server_name = ?7 AND type_name = ?8
+)sql";
+
+// A deal read again keeps its row; a query that knows more of its identifiers than the one
+// that read it before moves it to its own place.
 constexpr std::string_view kInsertDeal = R"sql(
-INSERT INTO deals(address, game, area, server, type, game_name, area_name, server_name,
-                  type_name, title, price, unit_price, time, day)
-VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)
-ON CONFLICT(address) DO UPDATE SET
-    area = CASE WHEN deals.area = '-1' THEN excluded.area ELSE deals.area END,
-    server = CASE WHEN deals.server = '-1' THEN excluded.server ELSE deals.server END,
-    type = CASE WHEN deals.type = '-1' THEN excluded.type ELSE deals.type END
-WHERE (deals.area = '-1' AND excluded.area <> '-1')
-   OR (deals.server = '-1' AND excluded.server <> '-1')
-   OR (deals.type = '-1' AND excluded.type <> '-1')
+INSERT INTO deals(address, game, place, title, price, unit_price, time, day)
+VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)
+ON CONFLICT(address) DO UPDATE SET place = excluded.place
+WHERE (SELECT known FROM places WHERE id = excluded.place) >
+      (SELECT known FROM places WHERE id = deals.place)
 )sql";
 
 // Target matching: the game by its identifier; each of area, server and goods type is either
 // left open by the target ("-1"), or matches a deal read with that identifier, or a deal whose
 // query left it open but whose own cells carry the target's name for it. An identifier that no
 // deal carries (the command line's "" for a name it could not resolve) so matches by name only.
+// The places are few: they are matched first, and the day range of the game's deals is read
+// from the index with only those places.
 constexpr std::string_view kFiguresRows = R"sql(
 SELECT day, price, unit_price FROM deals
-WHERE game = ?1 AND day BETWEEN ?2 AND ?3
-  AND (?4 = '-1' OR area = ?4 OR (area = '-1' AND ?5 <> '' AND area_name = ?5))
-  AND (?6 = '-1' OR server = ?6 OR (server = '-1' AND ?7 <> '' AND server_name = ?7))
-  AND (?8 = '-1' OR type = ?8 OR (type = '-1' AND ?9 <> '' AND type_name = ?9))
+WHERE game = ?1 AND day BETWEEN ?2 AND ?3 AND place IN (
+    SELECT id FROM places
+    WHERE game = ?1
+      AND (?4 = '-1' OR area = ?4 OR (area = '-1' AND ?5 <> '' AND area_name = ?5))
+      AND (?6 = '-1' OR server = ?6 OR (server = '-1' AND ?7 <> '' AND server_name = ?7))
+      AND (?8 = '-1' OR type = ?8 OR (type = '-1' AND ?9 <> '' AND type_name = ?9)))
 ORDER BY day
 )sql";
 
@@ -81,6 +93,40 @@ DayFigures day_figures(DayNumber day, Tally& tally) {
     take_unit_price_figures(figures, tally.unit_prices);
     return figures;
 }
+
+// The place rows of one write: each combination of a target's identifiers and names is looked
+// up (and made) once.
+class PlaceIds {
+  public:
+    explicit PlaceIds(SqliteDatabase& db) : insert_(db, kInsertPlace), find_(db, kFindPlace) {}
+
+    std::optional<long long> id_of(const Target& target) {
+        const auto key =
+            std::tie(target.game, target.area, target.server, target.type, target.game_name,
+                     target.area_name, target.server_name, target.type_name);
+        if (const auto known = ids_.find(key); known != ids_.end()) {
+            return known->second;
+        }
+        bind_target(insert_, 1, target);
+        insert_.step();
+        insert_.reset();
+        bind_target(find_, 1, target);
+        const bool found = find_.step();
+        const long long id = found ? find_.integer(0) : 0;
+        find_.reset();
+        if (!found) {
+            return std::nullopt;
+        }
+        ids_.emplace(Key(key), id);
+        return id;
+    }
+
+  private:
+    using Key = std::tuple<std::string, std::string, std::string, std::string, std::string,
+                           std::string, std::string, std::string>;
+    SqliteStatement insert_, find_;
+    std::map<Key, long long, std::less<>> ids_;
+};
 
 std::string_view level_column(HistoryStore::Level level) {
     switch (level) {
@@ -137,22 +183,25 @@ bool HistoryStore::write_deals(const std::vector<DealRecord>& deals, std::string
     if (!transaction.begun()) {
         return false;
     }
+    PlaceIds places(writer_);
     SqliteStatement insert(writer_, kInsertDeal);
     for (const DealRecord& deal : deals) {
         if (deal.address.empty()) {
             continue;  // nothing to tell it from the next read of the same deal
         }
-        const Target& t = deal.target;
-        int index = 1;
-        for (const std::string* text :
-             {&deal.address, &t.game, &t.area, &t.server, &t.type, &t.game_name, &t.area_name,
-              &t.server_name, &t.type_name, &deal.title}) {
-            insert.bind(index++, *text);
+        const std::optional<long long> place = places.id_of(deal.target);
+        if (!place) {
+            error = writer_.last_error();
+            return false;
         }
-        insert.bind(11, deal.price);
-        insert.bind(12, deal.unit_price);
-        insert.bind(13, deal.time);
-        insert.bind(14, static_cast<long long>(deal.day));
+        insert.bind(1, deal.address);
+        insert.bind(2, deal.target.game);
+        insert.bind(3, *place);
+        insert.bind(4, deal.title);
+        insert.bind(5, deal.price);
+        insert.bind(6, deal.unit_price);
+        insert.bind(7, deal.time);
+        insert.bind(8, static_cast<long long>(deal.day));
         insert.step();
         if (insert.failed()) {
             error = writer_.last_error();
@@ -259,7 +308,7 @@ std::optional<std::vector<NamedId>> HistoryStore::games_named(const std::string&
         return std::nullopt;
     }
     SqliteStatement statement(
-        reader_, "SELECT DISTINCT game, game_name FROM deals WHERE game_name = ?1 ORDER BY game");
+        reader_, "SELECT DISTINCT game, game_name FROM places WHERE game_name = ?1 ORDER BY game");
     statement.bind(1, name);
     return named_ids(statement, error, reader_);
 }
@@ -273,7 +322,7 @@ std::optional<std::vector<NamedId>> HistoryStore::ids_named(const std::string& g
     }
     const std::string column(level_column(level));
     SqliteStatement statement(reader_, "SELECT DISTINCT " + column + ", " + column +
-                                           "_name FROM deals WHERE game = ?1 AND " + column +
+                                           "_name FROM places WHERE game = ?1 AND " + column +
                                            "_name = ?2 AND " + column + " <> '-1' ORDER BY 1");
     statement.bind(1, game);
     statement.bind(2, name);

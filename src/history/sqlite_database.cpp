@@ -70,23 +70,34 @@ SqliteStatement::~SqliteStatement() {
     sqlite3_finalize(statement_);
 }
 
+// A statement that failed to prepare (a file whose tables are not ours) takes every call and
+// does nothing: its first step reports the failure.
 void SqliteStatement::bind(int index, std::string_view text) {
+    if (!statement_) {
+        return;
+    }
     sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
                       SQLITE_TRANSIENT);
 }
 
 void SqliteStatement::bind(int index, long long value) {
+    if (!statement_) {
+        return;
+    }
     sqlite3_bind_int64(statement_, index, value);
 }
 
 void SqliteStatement::bind(int index, double value) {
+    if (!statement_) {
+        return;
+    }
     sqlite3_bind_double(statement_, index, value);
 }
 
 void SqliteStatement::bind(int index, const std::optional<double>& value) {
     if (value) {
         bind(index, *value);
-    } else {
+    } else if (statement_) {
         sqlite3_bind_null(statement_, index);
     }
 }
@@ -104,6 +115,9 @@ bool SqliteStatement::step() {
 }
 
 void SqliteStatement::reset() {
+    if (!statement_) {
+        return;
+    }
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
 }

@@ -36,7 +36,8 @@ class SqliteDatabase {
     sqlite3* db_ = nullptr;
 };
 
-// A prepared statement: bind by position (from 1), step, read columns (from 0).
+// A prepared statement: bind by position (from 1), step, read columns (from 0) after a step
+// that gave a row. One that failed to prepare takes binds and resets and gives no row.
 class SqliteStatement {
   public:
     SqliteStatement(SqliteDatabase& db, std::string_view sql);

@@ -105,10 +105,7 @@ TEST(HistoryFaults, ALockedFileFailsTheWriteQuicklyAndTheFiguresStillAnswer) {
     std::string error;
     ASSERT_TRUE(store.write_deals({deal_on(kToday, "a", 1, 1.0)}, error)) << error;
     RawConnection other(file.path());
-    other.run(
-        "BEGIN IMMEDIATE; INSERT INTO deals(address, game, area, server, type, game_name, "
-        "area_name, server_name, type_name, title, price, time, day) VALUES('held', 'g9', "
-        "'', '', '', '', '', '', '', '', 0, '', 0);");
+    other.run("BEGIN IMMEDIATE");  // holds the file's write lock
     EXPECT_FALSE(store.write_deals({deal_on(kToday, "b", 1, 1.0)}, error));
     EXPECT_NE(error.find("locked"), std::string::npos) << error;
     const auto figures = store.figures(whole_game(), 1, kToday, error);
@@ -130,6 +127,24 @@ TEST(HistoryFaults, ACorruptFileFailsWritesAndReadsWithAMessageAndNoCrash) {
     std::string error;
     EXPECT_FALSE(store.write_deals({deal_on(kToday, "a", 1, 1.0)}, error));
     EXPECT_NE(error.find("not a database"), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(store.figures(whole_game(), 7, kToday, error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(HistoryFaults, AFileOfOurVersionWithTablesNotOursFailsWithAMessage) {
+    // Another program's file, or one an unfinished version of this one made.
+    HistoryFile file("history-foreign");
+    {
+        RawConnection foreign(file.path());
+        foreign.run(
+            "CREATE TABLE deals(address TEXT PRIMARY KEY, game TEXT); "
+            "PRAGMA user_version = 2;");
+    }
+    HistoryStore store(file.path());
+    std::string error;
+    EXPECT_FALSE(store.write_deals({deal_on(kToday, "a", 1, 1.0)}, error));
+    EXPECT_NE(error.find("place"), std::string::npos) << error;
     error.clear();
     EXPECT_FALSE(store.figures(whole_game(), 7, kToday, error));
     EXPECT_FALSE(error.empty());

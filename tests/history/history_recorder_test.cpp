@@ -43,6 +43,8 @@ class GatedWriter : public history::HistoryWriter {
   public:
     bool write_deals(const std::vector<history::DealRecord>& deals, std::string&) override {
         std::unique_lock lock(lock_);
+        ++begun_;
+        open_.notify_all();
         open_.wait(lock, [this] { return opened_; });
         written_ += deals.size();
         return true;
@@ -55,6 +57,11 @@ class GatedWriter : public history::HistoryWriter {
         }
         open_.notify_all();
     }
+    // Returns once a write is held.
+    void wait_for_a_write() {
+        std::unique_lock lock(lock_);
+        open_.wait(lock, [this] { return begun_ > 0; });
+    }
     std::size_t written() {
         const std::lock_guard lock(lock_);
         return written_;
@@ -64,6 +71,7 @@ class GatedWriter : public history::HistoryWriter {
     std::mutex lock_;
     std::condition_variable open_;
     bool opened_ = false;
+    int begun_ = 0;
     std::size_t written_ = 0;
 };
 
@@ -101,7 +109,9 @@ TEST(HistoryRecorder, AWriteThatFailsIsReportedAndLaterRecordsAreStillTaken) {
     history::HistoryStore store(file.path());
     Reports reports;
     HistoryRecorder recorder(store, reports.sink());
+    // Flushed one by one, so that they are two writes, not one.
     recorder.record_deals(page_of_deals(1));
+    recorder.flush();
     recorder.record_deals(page_of_deals(2));
     recorder.flush();
     const auto messages = reports.messages();
@@ -113,21 +123,21 @@ TEST(HistoryRecorder, AWriterFarBehindDropsNewerRecordsAndSaysSo) {
     GatedWriter writer;
     Reports reports;
     HistoryRecorder recorder(writer, reports.sink(), 200);
-    // The first page is taken by the worker and held; two more fill the queue's 200 rows…
-    for (int page = 0; page < 3; ++page) {
+    // The first page is taken by the worker and held, still counted until written; with the
+    // next one 160 of the 200 rows are taken…
+    recorder.record_deals(page_of_deals(0));
+    writer.wait_for_a_write();
+    recorder.record_deals(page_of_deals(1));
+    // …so these are dropped at once instead of piling up.
+    for (int page = 2; page < 5; ++page) {
         recorder.record_deals(page_of_deals(page));
     }
-    // …so these are dropped at once instead of piling up.
-    recorder.record_deals(page_of_deals(3));
-    recorder.record_deals(page_of_deals(4));
     writer.open();
     recorder.flush();
     const auto messages = reports.messages();
     ASSERT_FALSE(messages.empty());
-    std::size_t written = writer.written();
-    EXPECT_GE(written, 160u);
-    EXPECT_LT(written, 5u * 80);
-    EXPECT_NE(messages[0].find("丢弃"), std::string::npos) << messages[0];
+    EXPECT_EQ(writer.written(), 2u * 80);
+    EXPECT_NE(messages[0].find("丢弃了 240 条"), std::string::npos) << messages[0];
 }
 
 TEST(HistoryRecorder, ClosingWritesWhatIsQueuedBeforeTheWorkerEnds) {
@@ -150,6 +160,7 @@ TEST(HistoryRecorder, ClosingGivesUpOnAWriterThatDoesNotFinishInTime) {
     Reports reports;
     auto recorder = std::make_unique<HistoryRecorder>(writer, reports.sink());
     recorder->record_deals(page_of_deals(0));
+    writer.wait_for_a_write();
     recorder->record_deals(page_of_deals(1));
     std::thread opener([&writer] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
