@@ -62,6 +62,13 @@ struct PriceHistoryRig {
                     .type_name = "游戏币"});
     }
 
+    // The window opened on a history that holds these figures, its first read ended.
+    void open_on(const history::HistoryFigures& figures) {
+        history.answer(figures);
+        handlers.window_created();
+        tasks.wait_all();
+    }
+
     std::string status() const { return gbk_to_utf8(c.标签_状态.caption()); }
     std::vector<std::string> row(int index) const {
         std::vector<std::string> cells;
@@ -82,9 +89,7 @@ struct PriceHistoryRig {
 
 TEST(PriceHistoryWindow, OpensOnThirtyDaysOfTheTargetAndFillsTableFiguresAndChart) {
     PriceHistoryRig rig;
-    rig.history.answer(two_days(30));
-    rig.handlers.window_created();
-    rig.tasks.wait_all();
+    rig.open_on(two_days(30));
 
     ASSERT_EQ(rig.history.reads().size(), 1u);
     const FixedHistory::Read read = rig.history.reads()[0];
@@ -112,9 +117,7 @@ TEST(PriceHistoryWindow, OpensOnThirtyDaysOfTheTargetAndFillsTableFiguresAndChar
 
 TEST(PriceHistoryWindow, EachChoiceOfDaysReadsItsOwnWindow) {
     PriceHistoryRig rig;
-    rig.history.answer(two_days(30));
-    rig.handlers.window_created();
-    rig.tasks.wait_all();
+    rig.open_on(two_days(30));
     for (const auto& [choice, days] : {std::pair{0, 7}, std::pair{2, 90}}) {
         rig.history.answer(two_days(days));
         rig.c.组合框_天数.select(choice);
@@ -181,9 +184,7 @@ TEST(PriceHistoryWindow, NoHistoryNoDealsOrAFailedReadLeaveEmptyViewsAndSayWhy) 
 
 TEST(PriceHistoryWindow, ANewTargetFromAMenuIsReadAndNamed) {
     PriceHistoryRig rig;
-    rig.history.answer(two_days(30));
-    rig.handlers.window_created();
-    rig.tasks.wait_all();
+    rig.open_on(two_days(30));
     rig.target.set({.game = "g2", .game_name = "另一个游戏"});
     rig.handlers.target_changed();
     rig.tasks.wait_all();
@@ -193,9 +194,7 @@ TEST(PriceHistoryWindow, ANewTargetFromAMenuIsReadAndNamed) {
 
 TEST(PriceHistoryWindow, ExportWritesTheTableAsShown) {
     PriceHistoryRig rig;
-    rig.history.answer(two_days(30));
-    rig.handlers.window_created();
-    rig.tasks.wait_all();
+    rig.open_on(two_days(30));
     const std::filesystem::path path = testing::temporary_path("price_history.xls");
     rig.desktop.answer_next_save(path.string());
     rig.handlers.export_clicked();
