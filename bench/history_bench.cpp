@@ -28,9 +28,9 @@ void remove_history(const std::filesystem::path& file) {
 }
 
 // A crawl's pages of cut deals (GBK cells in the crawl's pass order) as the demo's pages give
-// them: title, address, unit price, place, type, price, time.
+// them: title, address (an order number of no order), unit price, place, type, price, time.
 std::vector<std::vector<DealCells>> crawl_pages(int run) {
-    std::mt19937 random(7);
+    std::mt19937 random(7 + run);
     std::vector<std::vector<DealCells>> pages(kCrawlPages);
     int n = 0;
     for (auto& page : pages) {
@@ -39,11 +39,12 @@ std::vector<std::vector<DealCells>> crawl_pages(int run) {
             const std::string price =
                 std::to_string(cents / 100) + "." + std::to_string(cents % 100);
             page.push_back({utf8_to_gbk("【秒发】500000游戏币 安全放心"),
-                            "http://127.0.0.1:8901/detail/1030/" + std::to_string(run) + "-" +
-                                std::to_string(n) + ".shtml",
+                            "http://127.0.0.1:8901/detail/1030/" + std::to_string(run) +
+                                std::to_string(random()) + ".shtml",
                             "0.00" + std::to_string(cents % 97 + 10) + utf8_to_gbk("元/万金"),
                             utf8_to_gbk("暗黑破坏神3/华南区/龙城"), utf8_to_gbk("游戏币"), price,
-                            "25-05-" + std::to_string(10 + n % 5) + " 12:34:56"});
+                            // newest first, about 2,000 deals a day
+                            "25-05-" + std::to_string(14 - n / 2000) + " 12:34:56"});
         }
     }
     return pages;

@@ -31,8 +31,10 @@ CREATE TABLE offers(
     // 1 → 2: a deal's identifiers and names move to a table of places, one row for each
     // combination read, and the deal names its place. The figures of a target then read one
     // narrow index (a game's day range, the places filtered inside it) instead of a table
-    // lookup per deal, and a page of deals writes a fraction of the index it wrote before.
-    // `known` counts the identifiers a place knows: a narrower read of a deal moves it there.
+    // lookup per deal. A deal is unique by game, day and address, which its address alone
+    // decides, so that a page's deals, mostly of one day, land in a few pages of the index
+    // instead of one page each. `known` counts the identifiers a place knows: a narrower read
+    // of a deal moves it there.
     R"sql(
 CREATE TABLE places(
     id INTEGER PRIMARY KEY,
@@ -44,21 +46,22 @@ INSERT INTO places(game, area, server, type, game_name, area_name, server_name, 
 SELECT DISTINCT game, area, server, type, game_name, area_name, server_name, type_name,
        (area <> '-1') + (server <> '-1') + (type <> '-1')
 FROM deals;
-ALTER TABLE deals ADD COLUMN place INTEGER NOT NULL DEFAULT 0;
-UPDATE deals SET place = (
-    SELECT id FROM places p
-    WHERE p.game = deals.game AND p.area = deals.area AND p.server = deals.server
-      AND p.type = deals.type AND p.game_name = deals.game_name
-      AND p.area_name = deals.area_name AND p.server_name = deals.server_name
-      AND p.type_name = deals.type_name);
-DROP INDEX deals_by_game_day;
-ALTER TABLE deals DROP COLUMN area;
-ALTER TABLE deals DROP COLUMN server;
-ALTER TABLE deals DROP COLUMN type;
-ALTER TABLE deals DROP COLUMN game_name;
-ALTER TABLE deals DROP COLUMN area_name;
-ALTER TABLE deals DROP COLUMN server_name;
-ALTER TABLE deals DROP COLUMN type_name;
+CREATE TABLE deals_of_places(
+    address TEXT NOT NULL, game TEXT NOT NULL, place INTEGER NOT NULL REFERENCES places(id),
+    title TEXT NOT NULL, price REAL NOT NULL, unit_price REAL, time TEXT NOT NULL,
+    day INTEGER NOT NULL,
+    UNIQUE(game, day, address));
+INSERT INTO deals_of_places(address, game, place, title, price, unit_price, time, day)
+SELECT address, game,
+       (SELECT id FROM places p
+        WHERE p.game = deals.game AND p.area = deals.area AND p.server = deals.server
+          AND p.type = deals.type AND p.game_name = deals.game_name
+          AND p.area_name = deals.area_name AND p.server_name = deals.server_name
+          AND p.type_name = deals.type_name),
+       title, price, unit_price, time, day
+FROM deals;
+DROP TABLE deals;
+ALTER TABLE deals_of_places RENAME TO deals;
 CREATE INDEX deals_for_figures ON deals(game, day, place, price, unit_price);
 CREATE INDEX offers_by_read ON offers(read_id);
 )sql",

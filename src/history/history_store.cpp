@@ -29,7 +29,7 @@ WHERE game = ?1 AND area = ?2 AND server = ?3 AND type = ?4 AND game_name = ?5
 constexpr std::string_view kInsertDeal = R"sql(
 INSERT INTO deals(address, game, place, title, price, unit_price, time, day)
 VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)
-ON CONFLICT(address) DO UPDATE SET place = excluded.place
+ON CONFLICT(game, day, address) DO UPDATE SET place = excluded.place
 WHERE (SELECT known FROM places WHERE id = excluded.place) >
       (SELECT known FROM places WHERE id = deals.place)
 )sql";
@@ -174,84 +174,75 @@ bool HistoryStore::ready(SqliteDatabase& db, std::string& error) {
     return false;
 }
 
-bool HistoryStore::write_deals(const std::vector<DealRecord>& deals, std::string& error) {
+bool HistoryStore::in_transaction(std::string& error,
+                                  const std::function<bool(std::string&)>& write) {
     const std::lock_guard lock(write_lock_);
     if (!ready(writer_, error)) {
         return false;
     }
     SqliteTransaction transaction(writer_, error);
-    if (!transaction.begun()) {
-        return false;
-    }
-    PlaceIds places(writer_);
-    SqliteStatement insert(writer_, kInsertDeal);
-    for (const DealRecord& deal : deals) {
-        if (deal.address.empty()) {
-            continue;  // nothing to tell it from the next read of the same deal
+    return transaction.begun() && write(error) && transaction.commit(error);
+}
+
+bool HistoryStore::write_deals(const std::vector<DealRecord>& deals, std::string& error) {
+    return in_transaction(error, [&](std::string& failure) {
+        PlaceIds places(writer_);
+        SqliteStatement insert(writer_, kInsertDeal);
+        for (const DealRecord& deal : deals) {
+            if (deal.address.empty()) {
+                continue;  // nothing to tell it from the next read of the same deal
+            }
+            const std::optional<long long> place = places.id_of(deal.target);
+            if (!place) {
+                failure = writer_.last_error();
+                return false;
+            }
+            insert.bind(1, deal.address);
+            insert.bind(2, deal.target.game);
+            insert.bind(3, *place);
+            insert.bind(4, deal.title);
+            insert.bind(5, deal.price);
+            insert.bind(6, deal.unit_price);
+            insert.bind(7, deal.time);
+            insert.bind(8, static_cast<long long>(deal.day));
+            if (!insert.run(failure)) {
+                return false;
+            }
         }
-        const std::optional<long long> place = places.id_of(deal.target);
-        if (!place) {
-            error = writer_.last_error();
-            return false;
-        }
-        insert.bind(1, deal.address);
-        insert.bind(2, deal.target.game);
-        insert.bind(3, *place);
-        insert.bind(4, deal.title);
-        insert.bind(5, deal.price);
-        insert.bind(6, deal.unit_price);
-        insert.bind(7, deal.time);
-        insert.bind(8, static_cast<long long>(deal.day));
-        insert.step();
-        if (insert.failed()) {
-            error = writer_.last_error();
-            return false;
-        }
-        insert.reset();
-    }
-    return transaction.commit(error);
+        return true;
+    });
 }
 
 bool HistoryStore::write_offers(const OfferSnapshot& snapshot, std::string& error) {
-    const std::lock_guard lock(write_lock_);
-    if (!ready(writer_, error)) {
-        return false;
-    }
-    SqliteTransaction transaction(writer_, error);
-    if (!transaction.begun()) {
-        return false;
-    }
-    SqliteStatement read(writer_, R"sql(
+    return in_transaction(error, [&](std::string& failure) {
+        SqliteStatement read(writer_, R"sql(
 INSERT INTO offer_reads(game, area, server, type, game_name, area_name, server_name, type_name,
                         read_at)
 VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9))sql");
-    bind_target(read, 1, snapshot.target);
-    read.bind(9, snapshot.read_at);
-    read.step();
-    if (read.failed()) {
-        error = writer_.last_error();
-        return false;
-    }
-    const std::optional<long long> read_id = writer_.number("SELECT last_insert_rowid()", error);
-    if (!read_id) {
-        return false;
-    }
-    SqliteStatement insert(writer_, R"sql(
-INSERT INTO offers(read_id, address, title, price, unit_price) VALUES(?1, ?2, ?3, ?4, ?5))sql");
-    for (const OfferRecord& offer : snapshot.offers) {
-        insert.bind(1, *read_id);
-        insert.bind(2, offer.address);
-        insert.bind(3, offer.title);
-        insert.bind(4, offer.price);
-        insert.bind(5, offer.unit_price);
-        insert.step();
-        if (insert.failed()) {
-            error = writer_.last_error();
+        bind_target(read, 1, snapshot.target);
+        read.bind(9, snapshot.read_at);
+        if (!read.run(failure)) {
             return false;
         }
-        insert.reset();
-    }
-    return transaction.commit(error);
+        const std::optional<long long> read_id =
+            writer_.number("SELECT last_insert_rowid()", failure);
+        if (!read_id) {
+            return false;
+        }
+        SqliteStatement insert(writer_, R"sql(
+INSERT INTO offers(read_id, address, title, price, unit_price) VALUES(?1, ?2, ?3, ?4, ?5))sql");
+        for (const OfferRecord& offer : snapshot.offers) {
+            insert.bind(1, *read_id);
+            insert.bind(2, offer.address);
+            insert.bind(3, offer.title);
+            insert.bind(4, offer.price);
+            insert.bind(5, offer.unit_price);
+            if (!insert.run(failure)) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 std::optional<HistoryFigures> HistoryStore::figures(const Target& target, int days, DayNumber today,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ class HistoryStore final : public HistoryQueries, public HistoryWriter {
 
   private:
     bool ready(SqliteDatabase& db, std::string& error);
+    // Runs `write` on the writing connection inside one transaction, committed when it succeeds.
+    bool in_transaction(std::string& error, const std::function<bool(std::string&)>& write);
 
     const std::filesystem::path file_;
     std::mutex write_lock_;

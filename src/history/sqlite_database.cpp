@@ -58,7 +58,7 @@ std::optional<long long> SqliteDatabase::number(std::string_view sql, std::strin
     return statement.integer(0);
 }
 
-SqliteStatement::SqliteStatement(SqliteDatabase& db, std::string_view sql) {
+SqliteStatement::SqliteStatement(SqliteDatabase& db, std::string_view sql) : db_(db) {
     if (db.handle()) {
         sqlite3_prepare_v2(db.handle(), sql.data(), static_cast<int>(sql.size()), &statement_,
                            nullptr);
@@ -120,6 +120,16 @@ void SqliteStatement::reset() {
     }
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
+}
+
+bool SqliteStatement::run(std::string& error) {
+    step();
+    if (failed_) {
+        error = db_.last_error();
+        return false;
+    }
+    reset();
+    return true;
 }
 
 std::string SqliteStatement::text(int column) const {

@@ -54,6 +54,9 @@ class SqliteStatement {
     bool step();
     bool failed() const { return failed_; }
     void reset();
+    // Runs a statement that gives no rows and readies it for the next; false with SQLite's
+    // reason in `error`.
+    bool run(std::string& error);
 
     std::string text(int column) const;
     long long integer(int column) const;
@@ -62,6 +65,7 @@ class SqliteStatement {
 
   private:
     sqlite3_stmt* statement_ = nullptr;
+    SqliteDatabase& db_;
     bool failed_ = false;
 };
 

@@ -75,7 +75,7 @@ PRAGMA user_version = 1;
     EXPECT_EQ(figures->days[0].deals, 2);
     EXPECT_DOUBLE_EQ(*figures->days[0].median, 2.0);
     ASSERT_TRUE(store.write_deals(
-        {deal_on(kToday, "old-1", 30, 3.0), deal_on(kToday, "new", 5, 5.0)}, error))
+        {deal_on(kToday - 1, "old-1", 30, 3.0), deal_on(kToday, "new", 5, 5.0)}, error))
         << error;
 
     RawConnection check(file.path());

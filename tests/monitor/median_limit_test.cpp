@@ -129,14 +129,14 @@ std::string three_offers() {
 
 TEST(MedianLimit, BelowEightyPercentOfTheWeeksMedianAloneAlarms) {
     MonitorRig rig;
-    rig.history.answer(week_with_median(0.5));
+    rig.history_reads.answer(week_with_median(0.5));
     rig.web.answer(kServerAddress, three_offers());
     rig.tab.编辑框_低于中位数.set_text("80");
     rig.click_monitor();
 
     EXPECT_EQ(rig.box_texts(), std::vector<std::string>{"注意: 发现新目标订单，单价为： 0.3元/金"});
     EXPECT_EQ(rig.handlers.last_alarm().row, 1);
-    const std::vector<FixedHistory::Read> reads = rig.history.reads();
+    const std::vector<FixedHistory::Read> reads = rig.history_reads.reads();
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(reads[0].target.game, "g");
     EXPECT_EQ(reads[0].target.type, "1");
@@ -159,7 +159,7 @@ TEST(MedianLimit, WithoutAWeeksMedianTheMonitorRunsOnWithoutAlarmAndSaysWhy) {
     };
     for (const auto& c : cases) {
         MonitorRig rig;
-        rig.history.answer(c.figures, c.error);
+        rig.history_reads.answer(c.figures, c.error);
         rig.web.answer(kServerAddress, three_offers());
         rig.tab.编辑框_单价小于.set_text("0.4");  // would alarm on its own
         rig.tab.编辑框_低于中位数.set_text("80");
@@ -170,7 +170,7 @@ TEST(MedianLimit, WithoutAWeeksMedianTheMonitorRunsOnWithoutAlarmAndSaysWhy) {
 
         rig.tick();  // each tick reads the history again
         EXPECT_TRUE(rig.desktop.boxes().empty());
-        EXPECT_EQ(rig.history.reads().size(), 2u);
+        EXPECT_EQ(rig.history_reads.reads().size(), 2u);
     }
 }
 
