@@ -42,11 +42,13 @@ DayFilterControls day_filter_controls(MainWindowControls& controls) {
 }
 
 DealTabHandlers::DealTabHandlers(MainWindowControls& controls, const Hosts& hosts,
-                                 ui::JobServices jobs, ExportPlace export_place)
+                                 ui::JobServices jobs, ExportPlace export_place,
+                                 history::HistoryRecorder* history)
     : controls_(controls),
       hosts_(hosts),
       jobs_(jobs),
       export_place_(std::move(export_place)),
+      history_(history),
       chosen_day_(controls.deal.日期框1.date()) {}
 
 std::function<DateTime()> DealTabHandlers::clock() const {
@@ -89,9 +91,10 @@ void DealTabHandlers::crawl_clicked() {
         return;
     }
     jobs_.tasks.run_on_worker([this](std::stop_token stop) {
-        crawl_deals(
-            deal_crawl_controls(controls_), crawl_state_,
-            {hosts_.trading, pages_of(jobs_.web), jobs_.desktop, jobs_.pacer, std::move(stop)});
+        DealCrawlEnvironment environment{hosts_.trading, pages_of(jobs_.web), jobs_.desktop,
+                                         jobs_.pacer, std::move(stop)};
+        environment.history = history_;
+        crawl_deals(deal_crawl_controls(controls_), crawl_state_, environment);
     });
 }
 

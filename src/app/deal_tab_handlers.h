@@ -5,6 +5,7 @@
 #include "deals/deal_controls.h"
 #include "deals/deal_crawl_state.h"
 #include "export/export_menu.h"
+#include "history/history_recorder.h"
 #include "selection/choice_loads.h"
 #include "selection/page_reader.h"
 #include "text/date_time.h"
@@ -23,8 +24,9 @@ DayFilterControls day_filter_controls(MainWindowControls& controls);
 // once.
 class DealTabHandlers {
   public:
+    // `history` keeps what the crawls read; none keeps nothing.
     DealTabHandlers(MainWindowControls& controls, const Hosts& hosts, ui::JobServices jobs,
-                    ExportPlace export_place);
+                    ExportPlace export_place, history::HistoryRecorder* history = nullptr);
 
     void game_chosen();
     void area_chosen();
@@ -58,6 +60,7 @@ class DealTabHandlers {
     const Hosts& hosts_;
     ui::JobServices jobs_;
     ExportPlace export_place_;
+    history::HistoryRecorder* history_;
     DealChoiceTurns choice_turns_;
     DealCrawlState crawl_state_;
     DateTime chosen_day_;

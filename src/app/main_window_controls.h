@@ -82,6 +82,7 @@ struct MonitorTabControls {
     ListBoxControl 组合框_监控时间;
     ListBoxControl 组合框_报警模式;
     EditBoxControl 编辑框_单价小于, 编辑框_单价大于, 编辑框_价格小于, 编辑框_价格大于;
+    EditBoxControl 编辑框_低于中位数;
     LabelControl 标签_监控, 透明标签1;
 
     GameLists game_lists() {
@@ -136,6 +137,8 @@ struct MainWindowControls {
 
     ui::MemoryStatusBar 状态条1;
     LabelControl 状态;
+    // Why the price history could not be written; empty while it can.
+    LabelControl 历史状态;
     GroupBoxControl 分组框2;
     ui::MemoryProgressBar 进度条1;
 };

@@ -12,14 +12,16 @@ ExportPlace export_place(MainWindowControls& controls, const MainWindowServices&
 
 MainWindowHandlers::MainWindowHandlers(MainWindowControls& controls,
                                        const MainWindowServices& services)
-    : shell(controls,
+    : price_history(controls, services.windows, services.jobs.desktop),
+      shell(controls,
             {services.hosts, services.files_dir, services.appearance, services.start_updater},
             services.jobs),
       filters(controls.deal, controls.monitor, {controls.状态, controls.状态条1}, services.hosts,
               services.jobs),
-      deals(controls, services.hosts, services.jobs, export_place(controls, services)),
+      deals(controls, services.hosts, services.jobs, export_place(controls, services),
+            services.history_recorder),
       monitor(controls, services.hosts, services.jobs, services.alarm,
-              export_place(controls, services)),
+              export_place(controls, services), services.history_recorder, services.history),
       rankings(controls.rankings, services.hosts.ranking, services.jobs, services.windows) {}
 
 void MainWindowHandlers::window_created() {

@@ -5,6 +5,7 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_services.h"
 #include "app/monitor_tab_handlers.h"
+#include "app/price_history_opening.h"
 #include "app/ranking_tab_handlers.h"
 #include "app/shell_handlers.h"
 
@@ -25,6 +26,7 @@ struct MainWindowHandlers {
     DealTabHandlers deals;
     MonitorTabHandlers monitor;
     RankingTabHandlers rankings;
+    PriceHistoryOpening price_history;
 };
 
 }  // namespace quvolo

@@ -5,6 +5,8 @@
 
 #include "app/hosts.h"
 #include "export/export_menu.h"
+#include "history/history.h"
+#include "history/history_recorder.h"
 #include "ui/alarm_sound.h"
 #include "ui/appearance.h"
 #include "ui/job_services.h"
@@ -30,6 +32,10 @@ struct MainWindowServices {
     // Writes out and starts the updater; false when it could not. Only a window build carries
     // an updater, so it is handed in.
     std::function<bool()> start_updater;
+    // The price history: what the crawls, scans and offer reads keep, and how it is read; both
+    // none when it is turned off.
+    history::HistoryRecorder* history_recorder = nullptr;
+    history::HistoryQueries* history = nullptr;
 };
 
 }  // namespace quvolo

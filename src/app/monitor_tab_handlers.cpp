@@ -27,7 +27,8 @@ MonitorControls monitor_controls(MainWindowControls& controls) {
             tab.监控刷新时间,
             tab.组合框_监控时间,
             tab.组合框_报警模式,
-            {tab.编辑框_单价小于, tab.编辑框_单价大于, tab.编辑框_价格小于, tab.编辑框_价格大于},
+            {tab.编辑框_单价小于, tab.编辑框_单价大于, tab.编辑框_价格小于, tab.编辑框_价格大于,
+             tab.编辑框_低于中位数},
             tab.标签_监控,
             tab.透明标签1,
             tab.总合_隐2,
@@ -36,15 +37,25 @@ MonitorControls monitor_controls(MainWindowControls& controls) {
 
 MonitorTabHandlers::MonitorTabHandlers(MainWindowControls& controls, const Hosts& hosts,
                                        ui::JobServices jobs, ui::AlarmSound& alarm,
-                                       ExportPlace export_place)
+                                       ExportPlace export_place, history::HistoryRecorder* history,
+                                       history::HistoryQueries* history_reads)
     : controls_(controls),
       hosts_(hosts),
       jobs_(jobs),
       alarm_(alarm),
-      export_place_(std::move(export_place)) {}
+      export_place_(std::move(export_place)),
+      history_(history),
+      history_reads_(history_reads) {}
 
 MonitorServices MonitorTabHandlers::services() {
-    return {pages_of(jobs_.web), jobs_.pacer, jobs_.desktop, jobs_.tasks, alarm_};
+    return {pages_of(jobs_.web),
+            jobs_.pacer,
+            jobs_.desktop,
+            jobs_.tasks,
+            alarm_,
+            history_,
+            [&clock = jobs_.clock] { return clock.now(); },
+            history_reads_};
 }
 
 void MonitorTabHandlers::choose(MonitorLevel first,
@@ -95,9 +106,10 @@ void MonitorTabHandlers::query_clicked() {
         return;
     }
     jobs_.tasks.run_on_worker([this, controls, claim = *claim](std::stop_token stop) {
-        query_open_offers(controls.query, state_.offers, claim,
-                          {pages_of(jobs_.web), jobs_.pacer,
-                           [&clock = jobs_.clock] { return clock.now(); }, std::move(stop)});
+        query_open_offers(
+            controls.query, state_.offers, claim,
+            {pages_of(jobs_.web), jobs_.pacer, [&clock = jobs_.clock] { return clock.now(); },
+             std::move(stop), history_});
     });
 }
 

@@ -18,8 +18,12 @@ MonitorControls monitor_controls(MainWindowControls& controls);
 // window's thread. Network reads run on workers; the handlers return at once.
 class MonitorTabHandlers {
   public:
+    // `history` keeps the offer lists the queries and checks read, `history_reads` gives the
+    // monitor its 7-day median; none keeps nothing, reads nothing.
     MonitorTabHandlers(MainWindowControls& controls, const Hosts& hosts, ui::JobServices jobs,
-                       ui::AlarmSound& alarm, ExportPlace export_place);
+                       ui::AlarmSound& alarm, ExportPlace export_place,
+                       history::HistoryRecorder* history = nullptr,
+                       history::HistoryQueries* history_reads = nullptr);
 
     void game_chosen();
     void type_chosen();
@@ -54,6 +58,8 @@ class MonitorTabHandlers {
     ui::JobServices jobs_;
     ui::AlarmSound& alarm_;
     ExportPlace export_place_;
+    history::HistoryRecorder* history_;
+    history::HistoryQueries* history_reads_;
     MonitorChainState chain_;
     MonitorState state_;
 };

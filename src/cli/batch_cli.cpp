@@ -15,7 +15,8 @@ BatchCliSession::BatchCliSession(const CommandContext& context)
       services{{session.web, session.pacer, session.clock, session.desktop, session.tasks},
                {session.setup.hosts.catalogue, session.setup.hosts.trading,
                 session.setup.hosts.portal, session.setup.hosts.portal_gift},
-               export_sheet_name(session.setup.hosts)} {}
+               export_sheet_name(session.setup.hosts),
+               session.services.history_recorder} {}
 
 std::optional<long long> positive_number(const std::string& text) {
     char* end = nullptr;

@@ -6,6 +6,7 @@
 
 #include "app/program_folders.h"
 #include "demo/demo_marketplace.h"
+#include "text/codepage.h"
 
 namespace quvolo::cli {
 namespace {
@@ -33,17 +34,40 @@ std::filesystem::path files_dir() {
 
 }  // namespace
 
+std::filesystem::path cli_config_file(const CommandContext& context) {
+    return choose_config_path(files_dir(), context.global.config);
+}
+
 CliSession::CliSession(const CommandContext& context)
-    : setup(set_up_hosts(choose_config_path(files_dir(), context.global.config))),
+    : setup(set_up_hosts(cli_config_file(context))),
       desktop(context.err),
       pacer(context.global.pace),
       tasks(context.global.stop),
-      services{setup.hosts,         files_dir(), {web, pacer, clock, desktop, tasks},
-               appearance,          alarm,       windows,
-               [] { return false; }},
-      handlers(controls, services) {
+      history(open_program_history({cli_config_file(context), user_data_dir_without_toolkit()},
+                                   controls.历史状态)),
+      services{setup.hosts,
+               files_dir(),
+               {web, pacer, clock, desktop, tasks},
+               appearance,
+               alarm,
+               windows,
+               [] { return false; },
+               history ? &history->recorder : nullptr,
+               history ? &history->store : nullptr},
+      handlers(controls, services),
+      err_(context.err) {
     if (!setup.note.empty()) {
         context.err << setup.note << "\n";
+    }
+}
+
+CliSession::~CliSession() {
+    if (history) {
+        history->recorder.flush();
+        const std::string failure = controls.历史状态.caption();
+        if (!failure.empty()) {
+            err_ << gbk_to_utf8(failure) << "\n";
+        }
     }
 }
 

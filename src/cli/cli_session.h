@@ -4,6 +4,7 @@
 
 #include "app/main_window_controls.h"
 #include "app/main_window_handlers.h"
+#include "app/program_history.h"
 #include "app/start_up.h"
 #include "cli/command.h"
 #include "cli/console_desktop.h"
@@ -30,9 +31,14 @@ class NoAppearance : public ui::Appearance {
     void adjust_hue(int, int) override {}
 };
 
+// The config.ini a command reads: --config, else $QUVOLO_CONFIG, else the program's own.
+std::filesystem::path cli_config_file(const CommandContext& context);
+
 // The main window's controls without a window, driven by the window's own handlers.
 struct CliSession {
     explicit CliSession(const CommandContext& context);
+    // Writes what the history still has queued and tells `err` when it could not.
+    ~CliSession();
 
     // The catalogue as the window loads it; the number of games.
     int load_catalogue();
@@ -47,8 +53,12 @@ struct CliSession {
     NoAppearance appearance;
     ui::CountingAlarmSound alarm;
     ui::RecordingWindowOpener windows;
+    std::unique_ptr<ProgramHistory> history;
     MainWindowServices services;
     MainWindowHandlers handlers;
+
+  private:
+    std::ostream& err_;
 };
 
 }  // namespace quvolo::cli

@@ -13,5 +13,6 @@ extern const Command offers_command;
 extern const Command monitor_command;
 extern const Command volume_command;
 extern const Command testlist_command;
+extern const Command history_command;
 
 }  // namespace quvolo::cli

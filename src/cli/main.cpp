@@ -20,8 +20,8 @@ constexpr double kMostPace = 1000;
 // Every command, one a line, in the order of the command list; a command's own usage text is
 // its --help.
 constexpr const Command* commands[] = {
-    &fetch_command,  &catalogue_command, &deals_command,  &rankings_command,
-    &offers_command, &monitor_command,   &volume_command, &testlist_command,
+    &fetch_command,   &catalogue_command, &deals_command,    &rankings_command, &offers_command,
+    &monitor_command, &volume_command,    &testlist_command, &history_command,
 };
 
 bool asks_for_help(std::string_view arg) {

@@ -20,6 +20,7 @@ constexpr std::string_view monitor_usage =
     "usage: quvolo-cli [--config FILE] [--pace F] monitor --game NAME|id:ID --type NAME\n"
     "                  [--operator NAME] --area NAME --server NAME [--unit-below X]\n"
     "                  [--unit-above X] [--price-below X] [--price-above X]\n"
+    "                  [--below-median PERCENT]\n"
     "                  [--interval ITEM] [--mode 弹窗报警|音乐报警] --max-ticks N [--json]\n\n"
     "Chooses the server as a user of the monitor tab would, fills the limits, clicks\n"
     "\"开始监控\" once and lets the monitor's timer fire up to N times, ending early when the\n"
@@ -29,6 +30,9 @@ constexpr std::string_view monitor_usage =
     "  --unit-above X     单价大于 (left out: 0)\n"
     "  --price-below X    价格小于 (left out: 10000)\n"
     "  --price-above X    价格大于 (left out: 0)\n"
+    "  --below-median P   单价低于近7日中位数的 P% (left out: empty, the four limits alone);\n"
+    "                     with --unit-below left out it is the upper unit-price limit, and\n"
+    "                     without a 7-day median in the price history nothing passes\n"
     "  --interval ITEM    an item of the interval list, such as \"间隔 5 秒监控\" (the first)\n"
     "  --mode MODE        弹窗报警 or 音乐报警 (left out: 音乐报警)\n"
     "  --max-ticks N      timer events at most, the alarming one included\n"
@@ -38,8 +42,8 @@ constexpr std::string_view monitor_usage =
 
 struct MonitorOptions {
     MonitorChoiceNames choices;
-    std::optional<std::string> unit_below, unit_above, price_below, price_above, interval, mode,
-        max_ticks;
+    std::optional<std::string> unit_below, unit_above, price_below, price_above, below_median,
+        interval, mode, max_ticks;
     bool json = false;
 };
 
@@ -61,6 +65,7 @@ std::optional<std::string> parse(const std::vector<std::string>& args, MonitorOp
                                {"--unit-above", into(options.unit_above)},
                                {"--price-below", into(options.price_below)},
                                {"--price-above", into(options.price_above)},
+                               {"--below-median", into(options.below_median)},
                                {"--interval", into(options.interval)},
                                {"--mode", into(options.mode)},
                                {"--max-ticks", into(options.max_ticks)},
@@ -83,7 +88,8 @@ std::optional<std::string> set_up_monitor(const MonitorOptions& options, Monitor
         {options.unit_below, tab.编辑框_单价小于},
         {options.unit_above, tab.编辑框_单价大于},
         {options.price_below, tab.编辑框_价格小于},
-        {options.price_above, tab.编辑框_价格大于}};
+        {options.price_above, tab.编辑框_价格大于},
+        {options.below_median, tab.编辑框_低于中位数}};
     for (const auto& [text, field] : fields) {
         if (text) {
             field.set_text(utf8_to_gbk(*text));

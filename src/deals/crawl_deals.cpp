@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "deals/deal_history.h"
 #include "deals/deal_page.h"
 #include "deals/deal_summary.h"
 #include "text/gbk_literal.h"
@@ -120,6 +121,9 @@ void crawl_deals(const DealCrawlControls& controls, DealCrawlState& state,
         }
         const std::vector<DealCells> deals = cut_deals(deal_pieces(page), budget);
         add_page_rows(deals, offset, controls);
+        if (environment.history) {
+            environment.history->record_deals(deal_records(deals, ids));
+        }
         offset += static_cast<std::int64_t>(deals.size());
         if (!environment.pacer.pause(kPauseAfterPage, stop)) {
             return;

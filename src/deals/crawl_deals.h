@@ -7,6 +7,7 @@
 
 #include "deals/deal_controls.h"
 #include "deals/deal_crawl_state.h"
+#include "history/history_recorder.h"
 #include "selection/page_reader.h"
 #include "text/date_time.h"
 #include "ui/desktop.h"
@@ -21,6 +22,8 @@ struct DealCrawlEnvironment {
     ui::Pacer& pacer;
     std::stop_token stop;
     std::function<DateTime()> now = local_now;
+    // Keeps every page's deals in the price history; none keeps nothing.
+    history::HistoryRecorder* history = nullptr;
 };
 
 // "查询完毕！", followed by what the result lacks when pages failed or the budget ran out.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quvolo {
 
@@ -30,6 +31,17 @@ inline void patch_u32(std::string& out, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) {
         out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
     }
+}
+
+// Reads at `at`; the caller has checked that the bytes are there.
+inline std::uint16_t get_u16(std::string_view in, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(in[at]) |
+                                      (static_cast<std::uint8_t>(in[at + 1]) << 8));
+}
+
+inline std::uint32_t get_u32(std::string_view in, std::size_t at) {
+    return static_cast<std::uint32_t>(get_u16(in, at)) |
+           (static_cast<std::uint32_t>(get_u16(in, at + 2)) << 16);
 }
 
 }  // namespace quvolo

@@ -3,7 +3,11 @@
 #include <chrono>
 
 #include "deals/deal_page.h"
+#include "history/day_number.h"
 #include "monitor/cell_highlight.h"
+#include "monitor/median_limit.h"
+#include "monitor/monitor_history_target.h"
+#include "monitor/offer_history.h"
 #include "monitor/offer_list.h"
 #include "monitor/offer_page.h"
 #include "monitor/price_limits.h"
@@ -122,10 +126,18 @@ void raise_alarm(const MonitorControls& controls, MonitorState& state,
     }
 }
 
+// The relative limit for one check, its median read from the history now.
+MedianLimit check_median_limit(const MonitorControls& controls, const MonitorServices& services) {
+    const DateTime now = services.now();
+    return read_median_limit(controls.limits, services.history_reads,
+                             monitor_history_target(controls.query.choices),
+                             history::day_number(now.year, now.month, now.day));
+}
+
 // The full check; the caller has begun it in the run.
 void monitor_check(const MonitorControls& controls, MonitorState& state,
                    const MonitorServices& services, const OfferListGuard::Claim& claim,
-                   const MonitorRun& run, std::stop_token stop) {
+                   const MonitorRun& run, const MedianLimit& median, std::stop_token stop) {
     const CheckUnderWay under_way(state.runs, run.id);
     WriteTurns& turns = state.offers.turns();
     const LoadEnd end(claim.stop, std::move(stop), turns, claim.turn);
@@ -144,10 +156,14 @@ void monitor_check(const MonitorControls& controls, MonitorState& state,
     }
     ui::ListBudget budget(ui::mebibytes(ui::kCrawlBudgetMiB));
     const std::vector<OfferCut> offers = cut_offers(page, budget);
+    record_offer_page(services.history, choices, offers, services.now());
     const bool written = turns.write(claim.turn, [&] {
         empty_offer_lists(query.list);
         fill_offer_rows(query.list, offers, 0);
         compute_offer_figures(query.list);
+        if (median.set) {
+            controls.标签_监控.set_caption(median_limit_text(median));
+        }
     });
     if (!written) {
         return;
@@ -156,7 +172,7 @@ void monitor_check(const MonitorControls& controls, MonitorState& state,
         const auto& cells = offers[k].cells;
         const double unit_price = text_to_number(cells[kOfferUnitPriceColumn]);
         const double price = text_to_number(price_value(cells[kOfferPriceColumn]));
-        if (inside_price_limits(unit_price, price, controls.limits)) {
+        if (inside_price_limits(unit_price, price, controls.limits, median)) {
             raise_alarm(controls, state, services, claim, run, end.stop(),
                         {static_cast<int>(k), std::to_string(offers.size() - k),
                          cells[kOfferUnitPriceColumn], place});
@@ -207,7 +223,8 @@ void toggle_monitor(const MonitorControls& controls, MonitorState& state,
     services.tasks.run_on_worker(
         [controls, &state, services, claim, run, interval](std::stop_token worker_stop) {
             const JoinedStop stop(run.stop, std::move(worker_stop));
-            monitor_check(controls, state, services, claim, run, stop.token());
+            monitor_check(controls, state, services, claim, run,
+                          check_median_limit(controls, services), stop.token());
             services.tasks.run_on_window([controls, &state, run, interval] {
                 after_first_check(controls, state, run, interval);
             });
@@ -237,6 +254,10 @@ void monitor_tick(const MonitorControls& controls, MonitorState& state,
         return;
     }
     const std::vector<OfferPair> pairs = offer_pairs(page);
+    const MedianLimit median = check_median_limit(controls, services);
+    if (median.set && state.runs.running(run.id)) {
+        controls.标签_监控.set_caption(median_limit_text(median));
+    }
     state.tick_pairs.write(pairs_turn, [&] {
         std::vector<ui::ReportRow> units, prices;
         for (const OfferPair& pair : pairs) {
@@ -249,9 +270,10 @@ void monitor_tick(const MonitorControls& controls, MonitorState& state,
     for (const OfferPair& pair : pairs) {
         const double unit_price = text_to_number(pair.unit_value);
         const double price = text_to_number(price_value(pair.price_text));
-        if (inside_price_limits(unit_price, price, controls.limits)) {
+        if (inside_price_limits(unit_price, price, controls.limits, median)) {
             if (state.runs.begin_check(run.id)) {
-                monitor_check(controls, state, services, state.offers.claim(), run, stop.token());
+                monitor_check(controls, state, services, state.offers.claim(), run, median,
+                              stop.token());
             }
             return;
         }

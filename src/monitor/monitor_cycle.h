@@ -1,13 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stop_token>
+
+#include "history/history.h"
+#include "history/history_recorder.h"
 
 #include "monitor/monitor_runs.h"
 #include "monitor/offer_controls.h"
 #include "monitor/offer_list_guard.h"
 #include "selection/page_reader.h"
 #include "selection/write_turns.h"
+#include "text/date_time.h"
 #include "ui/alarm_sound.h"
 #include "ui/desktop.h"
 #include "ui/pacer.h"
@@ -29,6 +34,11 @@ struct MonitorServices {
     ui::Desktop& desktop;
     ui::TaskRunner& tasks;
     ui::AlarmSound& sound;
+    // Keeps each full check's offers in the price history; none keeps nothing.
+    history::HistoryRecorder* history = nullptr;
+    std::function<DateTime()> now = local_now;
+    // Gives the limit relative to the price history its median; none: no median.
+    history::HistoryQueries* history_reads = nullptr;
 };
 
 // The click on 超级按钮_监控, on the window's thread. Its caption names what it does. Starting
@@ -37,7 +47,8 @@ struct MonitorServices {
 // itself stopped. Stopping works whatever is chosen now, at once.
 //
 // The full check rebuilds the offer list and its figures from the first page, then raises the
-// alarm for the upper offer that passes the limits: the label, after 500 ms the marked cell, a
+// alarm for the upper offer that passes the limits (the relative one read from the history on
+// the worker, at each check): the label, after 500 ms the marked cell, a
 // desktop notification and the box "注意" (with the sound in "音乐报警"), then the stopped
 // state.
 void toggle_monitor(const MonitorControls& controls, MonitorState& state,

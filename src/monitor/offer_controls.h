@@ -33,12 +33,14 @@ struct OfferQueryControls {
     ui::ActivityDisplay activity;
 };
 
-// The four limits of the monitor, read each time they are tested.
+// The four limits of the monitor and the one relative to the price history, read each time
+// they are tested.
 struct PriceLimitFields {
     ui::EditBox& 编辑框_单价小于;
     ui::EditBox& 编辑框_单价大于;
     ui::EditBox& 编辑框_价格小于;
     ui::EditBox& 编辑框_价格大于;
+    ui::EditBox& 编辑框_低于中位数;  // "单价低于近7日中位数的 X%": empty leaves it out
 };
 
 // What the price monitor reads and writes besides the query's controls.

@@ -4,6 +4,7 @@
 
 #include "deals/crawl_deals.h"
 #include "monitor/cell_highlight.h"
+#include "monitor/offer_history.h"
 #include "monitor/offer_list.h"
 #include "monitor/offer_page.h"
 #include "monitor/selection_checks.h"
@@ -57,6 +58,7 @@ void query_open_offers(const OfferQueryControls& controls, OfferListGuard& guard
     }
     ui::ListBudget budget(ui::mebibytes(ui::kCrawlBudgetMiB));
     std::int64_t rows = 0;
+    const DateTime read_at = environment.now();
     for (std::int64_t n = 1; n <= pages && !budget.spent(); ++n) {
         const std::string page = environment.read_page(offer_page_address(server, n), stop);
         if (end.superseded()) {
@@ -64,6 +66,7 @@ void query_open_offers(const OfferQueryControls& controls, OfferListGuard& guard
         }
         failed_pages += offer_page_read(page) ? 0 : 1;
         const std::vector<OfferCut> offers = cut_offers(page, budget);
+        record_offer_page(environment.history, choices, offers, read_at);
         if (!write([&] { fill_offer_rows(controls.list, offers, rows); })) {
             return;
         }

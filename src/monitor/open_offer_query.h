@@ -4,6 +4,7 @@
 #include <optional>
 #include <stop_token>
 
+#include "history/history_recorder.h"
 #include "monitor/offer_controls.h"
 #include "monitor/offer_list_guard.h"
 #include "selection/page_reader.h"
@@ -18,6 +19,8 @@ struct OfferReadEnvironment {
     ui::Pacer& pacer;
     std::function<DateTime()> now;
     std::stop_token stop;
+    // Keeps every page of offers in the price history; none keeps nothing.
+    history::HistoryRecorder* history = nullptr;
 };
 
 // The click on 未交易信息, on the window's thread: removes the cell marks, refuses a missing

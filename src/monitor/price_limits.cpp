@@ -14,7 +14,11 @@ double field_number(const ui::EditBox& field) {
 
 bool inside_price_limits(double unit_price, double price, const PriceLimitFields& limits) {
     return price_less(unit_price, field_number(limits.编辑框_单价小于)) &&
-           price_greater(unit_price, field_number(limits.编辑框_单价大于)) &&
+           inside_other_price_limits(unit_price, price, limits);
+}
+
+bool inside_other_price_limits(double unit_price, double price, const PriceLimitFields& limits) {
+    return price_greater(unit_price, field_number(limits.编辑框_单价大于)) &&
            price_less(price, field_number(limits.编辑框_价格小于)) &&
            price_greater(price, field_number(limits.编辑框_价格大于));
 }

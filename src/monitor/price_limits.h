@@ -11,6 +11,8 @@ namespace quvolo {
 // 编辑框_价格大于. Each field is read when its test comes, so an edit counts at once; an
 // empty or non-numeric field reads as 0, so with 编辑框_单价小于 empty nothing passes.
 bool inside_price_limits(double unit_price, double price, const PriceLimitFields& limits);
+// The same test of the three limits besides 编辑框_单价小于.
+bool inside_other_price_limits(double unit_price, double price, const PriceLimitFields& limits);
 
 // The timer period of an interval item of 组合框_监控时间 in milliseconds; 0 for any other text.
 int monitor_interval_ms(std::string_view item);

@@ -77,7 +77,10 @@ int main(int argc, char** argv) {
         std::cerr << setup.note << '\n';
     }
 
-    qt::WindowProgram program(setup.hosts, folders, 1.0);
+    const HistorySource history_source{
+        choose_config_path(folders.files, std::nullopt),
+        local_path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))};
+    qt::WindowProgram program(setup.hosts, folders, 1.0, history_source);
     MainWindowControls& controls = program.controls;
     if (!setup.note.empty()) {
         // The status bar's activity part changes at once; its target part keeps the note until

@@ -18,9 +18,10 @@ struct BatchWindowSupplies {
     ui::Desktop& desktop;
     BatchWindowHosts hosts;
     std::string sheet_name;  // GBK
+    history::HistoryRecorder* history = nullptr;
 
     BatchWindowServices services(ui::TaskRunner& tasks) const {
-        return {{web, pacer, clock, desktop, tasks}, hosts, sheet_name};
+        return {{web, pacer, clock, desktop, tasks}, hosts, sheet_name, history};
     }
 };
 

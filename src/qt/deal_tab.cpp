@@ -105,16 +105,19 @@ QLayout* target_row(DealTabControls& c, QWidget* page) {
 
 }  // namespace
 
-QWidget* build_deal_tab(DealTabControls& c, GameFilterHandlers& filters, DealTabHandlers& deals) {
+QWidget* build_deal_tab(DealTabControls& c, GameFilterHandlers& filters, DealTabHandlers& deals,
+                        PriceHistoryOpening& price_history) {
     auto* page = new QWidget();
     ReportListView* deals_view = nullptr;
     QTreeView* deal_list = make_report_list(CONTROL(c, 成交信息), page, &deals_view);
-    QMenu* menu =
-        attach_context_menu(*deals_view, "功能", {"查看当前订单", "成交信息导出Excel"}, page);
+    QMenu* menu = attach_context_menu(*deals_view, "功能",
+                                      {"查看当前订单", "成交信息导出Excel", "查看价格走势"}, page);
     QObject::connect(menu->findChild<QAction*>(QStringLiteral("查看当前订单")), &QAction::triggered,
                      page, [&deals] { deals.view_current_order_clicked(); });
     QObject::connect(menu->findChild<QAction*>(QStringLiteral("成交信息导出Excel")),
                      &QAction::triggered, page, [&deals] { deals.export_chosen(); });
+    QObject::connect(menu->findChild<QAction*>(QStringLiteral("查看价格走势")), &QAction::triggered,
+                     page, [&price_history] { price_history.deal_list_chosen(); });
     QObject::connect(deals_view, &ReportListView::header_clicked, page,
                      [&deals](int column) { deals.header_clicked(column); });
 

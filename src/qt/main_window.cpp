@@ -28,11 +28,13 @@ MainWindow::MainWindow(MainWindowControls& controls, MainWindowHandlers& handler
     auto* central = new QWidget(this);
     tabs_->setParent(central);
     tabs_->setObjectName(QStringLiteral("选择夹1"));
-    tabs_->addTab(build_deal_tab(controls.deal, handlers.filters, handlers.deals),
-                  QStringLiteral("Tovana成交量查询"));
+    tabs_->addTab(
+        build_deal_tab(controls.deal, handlers.filters, handlers.deals, handlers.price_history),
+        QStringLiteral("Tovana成交量查询"));
     tabs_->addTab(build_comparison_tab(controls.comparison, handlers.deals),
                   QStringLiteral("Tovana成交量统计"));
-    tabs_->addTab(build_monitor_tab(controls.monitor, handlers.filters, handlers.monitor),
+    tabs_->addTab(build_monitor_tab(controls.monitor, handlers.filters, handlers.monitor,
+                                    handlers.price_history),
                   QStringLiteral("Tovana价格监控"));
     tabs_->addTab(build_ranking_tab(controls.rankings, handlers.rankings),
                   QStringLiteral("游戏币装备 排行榜 交易行情"));
@@ -52,6 +54,7 @@ MainWindow::MainWindow(MainWindowControls& controls, MainWindowHandlers& handler
     make_export_progress_box(controls.分组框2, controls.进度条1, central);
     statusBar()->setObjectName(QStringLiteral("状态条1"));
     build_status_bar(*statusBar(), controls.状态条1);
+    statusBar()->addPermanentWidget(make_label(CONTROL(controls, 历史状态), statusBar()));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

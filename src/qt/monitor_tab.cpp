@@ -83,6 +83,19 @@ void add_bounds(QGridLayout* grid, int row, QLabel* below_caption, QLineEdit* be
     grid->addWidget(above, row, 3);
 }
 
+// The optional bound relative to the price history: "单价低于近7日中位数的 [ ] %".
+void add_median_bound(QGridLayout* grid, int row, MonitorTabControls& c, QWidget* panel) {
+    QLineEdit* percent = make_edit_box(CONTROL(c, 编辑框_低于中位数), panel);
+    percent->setFixedWidth(80);
+    percent->setPlaceholderText(QStringLiteral("不限"));
+    percent->setToolTip(
+        QStringLiteral("留空则不按价格历史限制；填 80 即单价须低于近7日成交单价中位数的 80%"));
+    grid->addWidget(make_static_label("标签_低于中位数", "单价低于近7日中位数的", panel), row, 0, 1,
+                    2, Qt::AlignRight);
+    grid->addWidget(percent, row, 2);
+    grid->addWidget(make_static_label("标签_百分号", "%", panel), row, 3);
+}
+
 QWidget* monitor_panel(MonitorTabControls& c, MonitorTabHandlers& monitor, QWidget* page) {
     auto* panel = new QFrame(page);
     panel->setFrameShape(QFrame::StyledPanel);
@@ -97,6 +110,7 @@ QWidget* monitor_panel(MonitorTabControls& c, MonitorTabHandlers& monitor, QWidg
                make_edit_box(CONTROL(c, 编辑框_价格小于), panel),
                make_static_label("标签29", "大于", panel),
                make_edit_box(CONTROL(c, 编辑框_价格大于), panel));
+    add_median_bound(grid, 2, c, panel);
 
     QComboBox* interval = make_drop_down(CONTROL(c, 组合框_监控时间), panel);
     interval->setPlaceholderText(QStringLiteral("监控间隔"));
@@ -115,7 +129,7 @@ QWidget* monitor_panel(MonitorTabControls& c, MonitorTabHandlers& monitor, QWidg
     // Below the fields, so that a long price never squeezes them.
     QLabel* message = make_label(CONTROL(c, 标签_监控), panel);
     message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    grid->addWidget(message, 2, 0, 1, 8);
+    grid->addWidget(message, 3, 0, 1, 8);
     return panel;
 }
 
@@ -133,16 +147,19 @@ QLayout* target_row(MonitorTabControls& c, QWidget* page) {
 }  // namespace
 
 QWidget* build_monitor_tab(MonitorTabControls& c, GameFilterHandlers& filters,
-                           MonitorTabHandlers& monitor) {
+                           MonitorTabHandlers& monitor, PriceHistoryOpening& price_history) {
     auto* page = new QWidget();
     ReportListView* offers_view = nullptr;
     QTreeView* offers = make_report_list(CONTROL(c, 成交信息1), page, &offers_view);
-    QMenu* menu = attach_context_menu(*offers_view, "监控功能",
-                                      {"查看当前未交易订单", "未交易订单导出Excel"}, page);
+    QMenu* menu =
+        attach_context_menu(*offers_view, "监控功能",
+                            {"查看当前未交易订单", "未交易订单导出Excel", "查看价格走势"}, page);
     QObject::connect(menu->findChild<QAction*>(QStringLiteral("查看当前未交易订单")),
                      &QAction::triggered, page, [&monitor] { monitor.view_offer_clicked(); });
     QObject::connect(menu->findChild<QAction*>(QStringLiteral("未交易订单导出Excel")),
                      &QAction::triggered, page, [&monitor] { monitor.export_chosen(); });
+    QObject::connect(menu->findChild<QAction*>(QStringLiteral("查看价格走势")), &QAction::triggered,
+                     page, [&price_history] { price_history.open_offer_list_chosen(); });
     QObject::connect(offers_view, &ReportListView::header_clicked, page,
                      [&monitor](int column) { monitor.header_clicked(column); });
     auto* timer = new TimerView(c.监控刷新时间, page);

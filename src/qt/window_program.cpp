@@ -2,6 +2,7 @@
 
 #include "app/updater_launch.h"
 #include "export/export_menu.h"
+#include "qt/price_history_window.h"
 #include "qt/rank_chart_window.h"
 #include "qt/test_list_window.h"
 #include "qt/trend_window.h"
@@ -9,17 +10,21 @@
 
 namespace quvolo::qt {
 
-WindowProgram::WindowProgram(const Hosts& hosts, const ProgramFolders& program_folders, double pace)
+WindowProgram::WindowProgram(const Hosts& hosts, const ProgramFolders& program_folders, double pace,
+                             const std::optional<HistorySource>& history_source)
     : folders(program_folders),
       pacer(pace),
       alarm(program_folders.files),
+      history(history_source ? open_program_history(*history_source, controls.历史状态) : nullptr),
       services{hosts,
                program_folders.files,
                {web, pacer, clock, desktop, tasks},
                appearance,
                alarm,
                windows,
-               [this] { return start_updater(folders, services.hosts); }},
+               [this] { return start_updater(folders, services.hosts); },
+               history ? &history->recorder : nullptr,
+               history ? &history->store : nullptr},
       handlers(controls, services),
       window(controls, handlers, tasks, desktop) {
     QObject::connect(&window, &MainWindow::closing, &window, [this] { windows.close_all(); });
@@ -30,6 +35,11 @@ WindowProgram::WindowProgram(const Hosts& hosts, const ProgramFolders& program_f
     windows.add(ui::SecondaryWindow::market_trend,
                 [this] { return new TrendWindow(services.hosts.publisher); });
     add_batch_windows();
+    windows.add(ui::SecondaryWindow::price_history, [this] {
+        return new PriceHistoryWindow(
+            handlers.price_history.target(),
+            {services.history, clock, desktop, export_sheet_name(services.hosts)});
+    });
 }
 
 void WindowProgram::add_batch_windows() {
@@ -40,7 +50,8 @@ void WindowProgram::add_batch_windows() {
         clock,
         desktop,
         {hosts.catalogue, hosts.trading, hosts.portal, hosts.portal_gift},
-        export_sheet_name(hosts)};
+        export_sheet_name(hosts),
+        services.history_recorder};
     windows.add(ui::SecondaryWindow::all_volumes,
                 [this, supplies] { return new VolumeWindow(supplies, volume_scan_finished); });
     windows.add(ui::SecondaryWindow::test_list,

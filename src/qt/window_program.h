@@ -7,6 +7,7 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_handlers.h"
 #include "app/program_folders.h"
+#include "app/program_history.h"
 #include "net/curl_web_source.h"
 #include "qt/main_window.h"
 #include "qt/qt_alarm_sound.h"
@@ -22,7 +23,9 @@ namespace quvolo::qt {
 // window and the further windows it opens. The program, the window tests and the benchmarks
 // all assemble it here; pace scales every deliberate pause (0 = none).
 struct WindowProgram {
-    WindowProgram(const Hosts& hosts, const ProgramFolders& folders, double pace);
+    // Without a history source the program keeps no price history (the tests, the benches).
+    WindowProgram(const Hosts& hosts, const ProgramFolders& folders, double pace,
+                  const std::optional<HistorySource>& history_source = std::nullopt);
     // Workers reach the controls and the handlers: every job ends before they are destroyed.
     ~WindowProgram();
 
@@ -38,6 +41,7 @@ struct WindowProgram {
     // Whether the last marketplace-wide scan ended or was stopped; outlives its window.
     std::atomic<bool> volume_scan_finished{false};
     QtWindowOpener windows;
+    std::unique_ptr<ProgramHistory> history;
     MainWindowServices services;
     MainWindowHandlers handlers;
     MainWindow window;

@@ -5,7 +5,7 @@
 
 namespace quvolo::ui {
 
-enum class SecondaryWindow { rank_chart, market_trend, all_volumes, test_list };
+enum class SecondaryWindow { rank_chart, market_trend, all_volumes, test_list, price_history };
 
 // Opens one of the program's further windows, or brings it to the front when it is open.
 // Called on the window's thread.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "history/history_recorder.h"
 #include "ui/job_services.h"
 
 namespace quvolo {
@@ -20,6 +21,8 @@ struct BatchWindowServices {
     ui::JobServices jobs;
     BatchWindowHosts hosts;
     std::string sheet_name;  // GBK
+    // Keeps the deals a scan reads in the price history; none keeps nothing.
+    history::HistoryRecorder* history = nullptr;
 };
 
 }  // namespace quvolo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "deals/deal_history.h"
 #include "deals/deal_page.h"
 #include "deals/deal_summary.h"
 #include "text/text_between.h"
@@ -30,6 +31,18 @@ void add_prices(std::string_view page, ui::ReportList& working) {
     for (const std::string& piece : deal_pieces(page)) {
         working.insert_row(-1, price_value(text_between(piece, field.left, field.right)));
     }
+}
+
+void record_page_deals(std::string_view page, const std::string& game,
+                       history::HistoryRecorder* recorder) {
+    if (!recorder) {
+        return;
+    }
+    // The working list keeps prices only; this cut is the history's alone.
+    ui::ListBudget budget(ui::mebibytes(ui::kCrawlBudgetMiB));
+    DealQueryIds ids;
+    ids.game = game;
+    recorder->record_deals(deal_records(cut_deals(deal_pieces(page), budget), ids));
 }
 
 class TimedReader {
@@ -71,7 +84,7 @@ std::string GameVolumeAddresses::later_page(std::int64_t page) const {
 GameVolumeAddresses all_volumes_addresses(std::string_view trading_host, std::string_view game) {
     const std::string path = std::string(trading_host) + std::string(kDealListPath);
     return {path + query_head("-1", game, "LastRefresh_DESC") + "1&ps=80",
-            path + query_head("-1", game, "-1"), "&ps=80"};
+            path + query_head("-1", game, "-1"), "&ps=80", std::string(game)};
 }
 
 GameVolumeAddresses test_list_addresses(std::string_view trading_host, std::string_view game) {
@@ -79,7 +92,7 @@ GameVolumeAddresses test_list_addresses(std::string_view trading_host, std::stri
     return {host + std::string(kConsignmentDealListPath) + query_head("consignment", game, "-1") +
                 "1&ps=80",
             host + std::string(kDealListPath) + query_head("-1", game, "LastRefresh_DESC"),
-            "&ps=80"};
+            "&ps=80", std::string(game)};
 }
 
 GameVolume measure_game_volume(const GameVolumeAddresses& addresses, ui::ReportList& working,
@@ -104,6 +117,7 @@ GameVolume measure_game_volume(const GameVolumeAddresses& addresses, ui::ReportL
             unreadable = unreadable || !deal_page_read(*page);
         }
         add_prices(*page, working);
+        record_page_deals(*page, addresses.game, context.history);
         ++volume.pages;
         if (!context.run.wait(context.pacer, kPauseAfterVolumePage)) {
             return stopped(volume);

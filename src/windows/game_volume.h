@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "history/history_recorder.h"
 #include "ui/pacer.h"
 #include "ui/report_list.h"
 #include "ui/web_source.h"
@@ -17,6 +18,7 @@ struct GameVolumeAddresses {
     std::string first_page;
     std::string later_page_head;  // the page number follows
     std::string later_page_tail;
+    std::string game;  // the game's identifier
 
     std::string later_page(std::int64_t page) const;
 };
@@ -49,6 +51,8 @@ struct VolumeScanContext {
     ui::WebSource& web;
     ui::Pacer& pacer;
     ScanRun& run;
+    // Keeps every page's deals in the price history; none keeps nothing.
+    history::HistoryRecorder* history = nullptr;
 };
 
 inline constexpr std::chrono::milliseconds kPauseAfterVolumePage{1000};

@@ -145,7 +145,8 @@ void TestListHandlers::start_clicked() {
     controls_.超级按钮_暂停继续.set_enabled(true);
     controls_.超级按钮_停止.set_enabled(true);
     scan_.start(services_.jobs.tasks, [this](ScanRun& run) {
-        scan_test_list_volumes(controls_, {services_.jobs.web, services_.jobs.pacer, run},
+        scan_test_list_volumes(controls_,
+                               {services_.jobs.web, services_.jobs.pacer, run, services_.history},
                                services_.hosts.trading, rows_mutex_);
     });
 }

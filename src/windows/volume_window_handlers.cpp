@@ -49,7 +49,8 @@ void VolumeWindowHandlers::start_clicked() {
     controls_.超级按钮_获取Tovana数据.set_enabled(false);
     volume_scan_finished_ = false;
     scan_.start(services_.jobs.tasks, [this](ScanRun& run) {
-        scan_all_volumes(controls_, {services_.jobs.web, services_.jobs.pacer, run},
+        scan_all_volumes(controls_,
+                         {services_.jobs.web, services_.jobs.pacer, run, services_.history},
                          services_.hosts.trading, volume_scan_finished_);
     });
 }

@@ -141,5 +141,67 @@ class Monitor(unittest.TestCase):
         self.assertEqual(choices_named(result), ["弹窗报警", "音乐报警"])
 
 
+def with_history(name, lines):
+    """A config.ini of the test's own with this [history] section, and the demo in-process."""
+    path = os.path.join(WORK, name + ".ini")
+    with open(path, "w", encoding="utf-8") as config:
+        config.write("[history]\n" + "".join(line + "\n" for line in lines))
+    return path
+
+
+def run_with(config, *args):
+    return subprocess.run([CLI, "--config", config, "--pace", "0", *args], capture_output=True,
+                          text=True, encoding="utf-8", timeout=120)
+
+
+class BelowMedian(unittest.TestCase):
+    """--below-median: the limit relative to the 7-day median the history keeps of the server."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.config = with_history("kept", ["path=" + os.path.join(WORK, "kept.sqlite")])
+        crawl = run_with(cls.config, "deals", *SERVER)
+        assert crawl.returncode == 0, crawl.stderr
+        week = run_with(cls.config, "history", *SERVER, "--days", "7", "--json")
+        assert week.returncode == 0, week.stderr
+        cls.median = json.loads(week.stdout)["window"]["median"]
+
+    def monitor(self, config, *limits):
+        result = run_with(config, "monitor", *SERVER, *limits, "--mode", "弹窗报警",
+                          "--max-ticks", "1", "--json")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return json.loads(result.stdout)
+
+    def test_alone_it_is_the_upper_unit_price_limit(self):
+        self.assertIsNotNone(self.median)
+        shown = self.monitor(self.config, "--below-median", "100000")
+        self.assertTrue(shown["alarmed"])
+        self.assertEqual(shown["row"], 0)
+
+    def test_an_alarm_is_the_first_offer_below_the_share_of_the_median(self):
+        bound = self.median * 0.8
+        shown = self.monitor(self.config, "--below-median", "80")
+        units = [number(row[5]) for row in shown["rows"]]
+        first_below = next((at for at, unit in enumerate(units) if unit < bound - 1e-7), None)
+        if first_below is None:
+            self.assertFalse(shown["alarmed"])
+            self.assertIn("近7日单价中位数", shown["label"])
+        else:
+            self.assertTrue(shown["alarmed"])
+            self.assertEqual(shown["row"], first_below)
+
+    def test_without_a_median_nothing_alarms_and_the_label_says_why(self):
+        cases = [(with_history("empty", ["path=" + os.path.join(WORK, "empty.sqlite")]),
+                  "近7日没有成交记录"),
+                 (with_history("off", ["enabled=0"]), "价格历史已关闭")]
+        for config, reason in cases:
+            with self.subTest(reason=reason):
+                shown = self.monitor(config, "--unit-below", "100000000", "--below-median", "80")
+                self.assertFalse(shown["alarmed"])
+                self.assertEqual(shown["label"],
+                                 "近7日中位数不可用（" + reason + "），按中位数的条件不报警")
+                self.assertEqual(shown["ticks"], 1)
+
+
 if __name__ == "__main__":
     unittest.main()

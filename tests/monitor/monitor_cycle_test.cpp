@@ -70,10 +70,11 @@ TEST(PriceLimits, EveryBoundIsStrictByMoreThanTheTolerance) {
     };
     for (const auto& c : cases) {
         ui::MemoryEditBox unit_below(utf8_to_gbk(c.unit_below)), unit_above(c.unit_above),
-            price_below(c.price_below), price_above(c.price_above);
-        EXPECT_EQ(inside_price_limits(c.unit, c.price,
-                                      {unit_below, unit_above, price_below, price_above}),
-                  c.inside)
+            price_below(c.price_below), price_above(c.price_above), below_median;
+        EXPECT_EQ(
+            inside_price_limits(c.unit, c.price,
+                                {unit_below, unit_above, price_below, price_above, below_median}),
+            c.inside)
             << c.unit << " " << c.price << " " << c.unit_below;
     }
 }

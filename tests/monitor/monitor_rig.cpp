@@ -20,9 +20,9 @@ void add_chosen(ui::ListBox& shown, ui::ListBox& hidden, const char* name,
 
 }  // namespace
 
-MonitorRig::MonitorRig()
+MonitorRig::MonitorRig(history::HistoryRecorder* history)
     : handlers(controls, test_hosts(), {web, pacer, clock, desktop, tasks}, sound,
-               {{desktop, controls.分组框2, controls.进度条1}, "sheet"}) {
+               {{desktop, controls.分组框2, controls.进度条1}, "sheet"}, history, &history_reads) {
     add_chosen(tab.游戏列表_游戏名_显1, tab.游戏列表_游戏名_编号1, "游戏", "g");
     add_chosen(tab.商品类型_类型_显1, tab.商品类型_类型_隐1, "游戏币", "http://s.test/g/t1.shtml");
     add_chosen(tab.游戏分区_大区_显1, tab.游戏分区_大区_隐1, "一区", "http://s.test/g/a1.shtml");

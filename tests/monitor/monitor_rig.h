@@ -5,6 +5,7 @@
 
 #include "app/main_window_controls.h"
 #include "app/monitor_tab_handlers.h"
+#include "fixed_history.h"
 #include "offer_fixtures.h"
 #include "test_services.h"
 #include "ui/scaled_pacer.h"
@@ -17,7 +18,8 @@ inline constexpr const char* kServerAddress = "http://s.test/search/g/t1-a1-s1-0
 // The monitor tab's handlers over scripted pages, workers on threads and a scripted desktop,
 // with a game, goods type, area and server already chosen.
 struct MonitorRig {
-    MonitorRig();
+    // `history` keeps the offer lists read, when given.
+    explicit MonitorRig(history::HistoryRecorder* history = nullptr);
     ~MonitorRig() { tasks.wait_all(); }
 
     // A click or a timer event, then every worker it started run to its end.
@@ -38,6 +40,8 @@ struct MonitorRig {
     ui::ScriptedDesktop desktop;
     ui::CountingAlarmSound sound;
     ThreadTasks tasks;
+    // Read only when 编辑框_低于中位数 is filled in.
+    FixedHistory history_reads;
     MonitorTabHandlers handlers;
 };
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 #include "event_wait.h"
@@ -13,8 +14,15 @@ void WindowOnDemo::SetUp() {
     program_dir_ = std::filesystem::temp_directory_path() /
                    ("quvolo-window-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(program_dir_);
-    setup_ = set_up_hosts(program_dir_ / "config.ini");
-    shown_ = std::make_unique<ShownWindow>(setup_.hosts, program_dir_);
+    const std::filesystem::path config = program_dir_ / "config.ini";
+    setup_ = set_up_hosts(config);
+    std::optional<HistorySource> history;
+    if (keep_history_) {
+        std::ofstream(config, std::ios::app)
+            << "\n[history]\npath=" << (program_dir_ / "history.sqlite").string() << "\n";
+        history = HistorySource{config, program_dir_};
+    }
+    shown_ = std::make_unique<ShownWindow>(setup_.hosts, program_dir_, history);
     shown_->window.show();
 
     MainWindowControls& controls = shown_->controls;

@@ -12,8 +12,9 @@ namespace quvolo::qt {
 
 // The whole window with its logic, shown off screen, with no pauses.
 struct ShownWindow : WindowProgram {
-    ShownWindow(const Hosts& hosts, const std::filesystem::path& program_dir)
-        : WindowProgram(hosts, {.files = program_dir}, 0.0) {}
+    ShownWindow(const Hosts& hosts, const std::filesystem::path& program_dir,
+                const std::optional<HistorySource>& history = std::nullopt)
+        : WindowProgram(hosts, {.files = program_dir}, 0.0, history) {}
 };
 
 // A test of the real window on the demo marketplace: a config.ini without hosts in a program
@@ -26,6 +27,8 @@ class WindowOnDemo : public ::testing::Test {
 
     HostSetup setup_;
     std::unique_ptr<ShownWindow> shown_;
+    // Set before SetUp: the program keeps a price history in the test's program folder.
+    bool keep_history_ = false;
 
   private:
     std::filesystem::path program_dir_;

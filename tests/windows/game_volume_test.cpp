@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "batch_fixtures.h"
+#include "history/day_number.h"
+#include "history/history_store.h"
+#include "temporary_path.h"
 #include "windows/game_volume.h"
 
 namespace quvolo::testing {
@@ -121,6 +124,53 @@ TEST(MeasureGameVolumeRequests, AStoppedRunMakesNoRequestAndSaysSo) {
         measure_game_volume(all_volumes_addresses(kHost, "1"), working, {web, pacer, run});
     EXPECT_EQ(volume.outcome, Outcome::stopped);
     EXPECT_TRUE(web.reads().empty());
+}
+
+}  // namespace
+}  // namespace quvolo::testing
+
+namespace quvolo::testing {
+namespace {
+
+// Every page a scan reads goes to the history, the first page's second read kept once.
+TEST(GameVolumeHistory, AScanKeepsEachDealOfEveryPageOnce) {
+    FixtureWeb web;
+    const GameVolumeAddresses addresses = all_volumes_addresses(kHost, "101");
+    std::vector<std::string> pages;
+    for (int p = 1; p <= 3; ++p) {
+        std::vector<FixtureDeal> deals;
+        for (int d = 0; d < 2; ++d) {
+            deals.push_back(deal("D", std::to_string(10 * p + d), "1元/金"));
+            deals.back().address =
+                "http://t/detail/" + std::to_string(p) + "-" + std::to_string(d) + ".shtml";
+        }
+        pages.push_back(deal_page(deals, 3, 6));
+    }
+    web.serve(addresses.first_page, pages[0]);
+    for (int p = 1; p <= 3; ++p) {
+        web.serve(addresses.later_page(p), pages[p - 1]);
+    }
+    const std::filesystem::path file = temporary_path("volume-history.sqlite");
+    std::filesystem::remove(file);
+    {
+        history::HistoryStore store(file);
+        history::HistoryRecorder recorder(store, nullptr);
+        ui::MemoryReportList working({{"1", 50}});
+        ui::ScaledPacer pacer(0);
+        ScanRun run;
+        measure_game_volume(addresses, working, {web, pacer, run, &recorder});
+        recorder.flush();
+        history::Target game;
+        game.game = "101";
+        std::string error;
+        const auto figures = store.figures(game, 1, history::day_number(2024, 1, 5), error);
+        ASSERT_TRUE(figures) << error;
+        EXPECT_EQ(figures->window.deals, 6);
+        EXPECT_DOUBLE_EQ(figures->window.sum, 10 + 11 + 20 + 21 + 30 + 31);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(file.string() + suffix);
+    }
 }
 
 }  // namespace
