@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -27,6 +28,15 @@ void remove_history(const std::filesystem::path& file) {
     }
 }
 
+// The time cell of the n-th deal of a crawl: newest first, 40 s apart (about 2,000 a day).
+std::string deal_time(int n) {
+    const int seconds = 86400 * 14 - 1 - 40 * n;
+    char text[32];
+    std::snprintf(text, sizeof text, "25-05-%02d %02d:%02d:%02d", seconds / 86400 + 1,
+                  seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
 // A crawl's pages of cut deals (GBK cells in the crawl's pass order) as the demo's pages give
 // them: title, address (an order number of no order), unit price, place, type, price, time.
 std::vector<std::vector<DealCells>> crawl_pages(int run) {
@@ -43,8 +53,7 @@ std::vector<std::vector<DealCells>> crawl_pages(int run) {
                                 std::to_string(random()) + ".shtml",
                             "0.00" + std::to_string(cents % 97 + 10) + utf8_to_gbk("元/万金"),
                             utf8_to_gbk("暗黑破坏神3/华南区/龙城"), utf8_to_gbk("游戏币"), price,
-                            // newest first, about 2,000 deals a day
-                            "25-05-" + std::to_string(14 - n / 2000) + " 12:34:56"});
+                            deal_time(n)});
         }
     }
     return pages;

@@ -6,10 +6,12 @@
 namespace quvolo::history {
 
 HistoryRecorder::HistoryRecorder(HistoryWriter& writer, FailureReport report,
-                                 std::size_t most_queued_rows)
+                                 std::size_t most_queued_rows,
+                                 std::chrono::milliseconds gather_wait)
     : writer_(writer),
       report_(std::move(report)),
       most_queued_rows_(most_queued_rows),
+      gather_wait_(gather_wait),
       worker_([this] { write_all(); }) {}
 
 HistoryRecorder::~HistoryRecorder() {
@@ -55,8 +57,13 @@ void HistoryRecorder::report_failure(const std::string& message) {
     }
 }
 
+bool HistoryRecorder::hurried() const {
+    return closing_ || flushes_ > 0 || queued_rows_ >= kMostRowsAWrite;
+}
+
 void HistoryRecorder::write_all() {
     std::unique_lock lock(lock_);
+    bool gathered = false;
     for (;;) {
         changed_.wait(lock, [this] { return !queue_.empty() || dropped_rows_ > 0 || closing_; });
         if (dropped_rows_ > 0) {
@@ -85,6 +92,13 @@ void HistoryRecorder::write_all() {
             changed_.notify_all();
             continue;
         }
+        if (!gathered && std::holds_alternative<std::vector<DealRecord>>(queue_.front().first) &&
+            !hurried()) {
+            changed_.wait_for(lock, gather_wait_, [this] { return hurried(); });
+            gathered = true;
+            continue;
+        }
+        gathered = false;
         auto [item, rows, items] = take_front();
         lock.unlock();
         std::string error;
@@ -131,7 +145,10 @@ HistoryRecorder::Taken HistoryRecorder::take_front() {
 void HistoryRecorder::flush() {
     std::unique_lock lock(lock_);
     const std::uint64_t target = pushed_;
+    ++flushes_;
+    changed_.notify_all();
     changed_.wait(lock, [&] { return done_ >= target; });
+    --flushes_;
 }
 
 void HistoryRecorder::close(std::chrono::milliseconds wait) {
@@ -140,9 +157,11 @@ void HistoryRecorder::close(std::chrono::milliseconds wait) {
         if (closing_) {
             return;
         }
+        // From here the worker writes what is queued without gathering, and takes nothing new.
+        closing_ = true;
+        changed_.notify_all();
         const std::uint64_t target = pushed_;
         changed_.wait_for(lock, wait, [&] { return done_ >= target; });
-        closing_ = true;
         give_up_ = true;
     }
     changed_.notify_all();

@@ -28,10 +28,14 @@ class HistoryRecorder {
     using FailureReport = std::function<void(const std::string& message)>;
 
     static constexpr std::size_t kMostQueuedRows = 50'000;
+    // Pages of deals that come a second apart are gathered this long and written together: a
+    // transaction for a few pages, not for each. A flush or a close writes at once.
+    static constexpr std::chrono::milliseconds kGatherWait{3000};
     static constexpr std::chrono::milliseconds kCloseWait{3000};
 
     HistoryRecorder(HistoryWriter& writer, FailureReport report,
-                    std::size_t most_queued_rows = kMostQueuedRows);
+                    std::size_t most_queued_rows = kMostQueuedRows,
+                    std::chrono::milliseconds gather_wait = kGatherWait);
     // Closes with kCloseWait.
     ~HistoryRecorder();
     HistoryRecorder(const HistoryRecorder&) = delete;
@@ -60,6 +64,8 @@ class HistoryRecorder {
     static constexpr std::size_t kMostRowsAWrite = 20'000;
     Taken take_front();
     void push(Item item, std::size_t rows);
+    // A flush or a close waits, or the queue holds a write's worth: no more gathering.
+    bool hurried() const;
     void write_all();
     void report_dropped(std::size_t rows);
     void report_failure(const std::string& message);
@@ -67,6 +73,7 @@ class HistoryRecorder {
     HistoryWriter& writer_;
     const FailureReport report_;
     const std::size_t most_queued_rows_;
+    const std::chrono::milliseconds gather_wait_;
 
     std::mutex lock_;
     std::condition_variable changed_;
@@ -75,6 +82,7 @@ class HistoryRecorder {
     std::size_t dropped_rows_ = 0;  // not yet reported
     std::uint64_t pushed_ = 0, done_ = 0;
     bool closing_ = false, give_up_ = false;
+    int flushes_ = 0;       // flushes waiting
     bool failing_ = false;  // the worker's own
     std::thread worker_;
 };

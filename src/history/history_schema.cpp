@@ -31,9 +31,10 @@ CREATE TABLE offers(
     // 1 → 2: a deal's identifiers and names move to a table of places, one row for each
     // combination read, and the deal names its place. The figures of a target then read one
     // narrow index (a game's day range, the places filtered inside it) instead of a table
-    // lookup per deal. A deal is unique by game, day and address, which its address alone
-    // decides, so that a page's deals, mostly of one day, land in a few pages of the index
-    // instead of one page each. `known` counts the identifiers a place knows: a narrower read
+    // lookup per deal. A deal is unique by game, day, time and address, which its address
+    // alone decides: a page's deals, read newest first, land side by side in a few pages of
+    // that index instead of one page each. `known` counts the identifiers a place knows: a narrower
+    // read
     // of a deal moves it there.
     R"sql(
 CREATE TABLE places(
@@ -50,7 +51,7 @@ CREATE TABLE deals_of_places(
     address TEXT NOT NULL, game TEXT NOT NULL, place INTEGER NOT NULL REFERENCES places(id),
     title TEXT NOT NULL, price REAL NOT NULL, unit_price REAL, time TEXT NOT NULL,
     day INTEGER NOT NULL,
-    UNIQUE(game, day, address));
+    UNIQUE(game, day, time, address));
 INSERT INTO deals_of_places(address, game, place, title, price, unit_price, time, day)
 SELECT address, game,
        (SELECT id FROM places p

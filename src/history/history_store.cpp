@@ -29,7 +29,7 @@ WHERE game = ?1 AND area = ?2 AND server = ?3 AND type = ?4 AND game_name = ?5
 constexpr std::string_view kInsertDeal = R"sql(
 INSERT INTO deals(address, game, place, title, price, unit_price, time, day)
 VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)
-ON CONFLICT(game, day, address) DO UPDATE SET place = excluded.place
+ON CONFLICT(game, day, time, address) DO UPDATE SET place = excluded.place
 WHERE (SELECT known FROM places WHERE id = excluded.place) >
       (SELECT known FROM places WHERE id = deals.place)
 )sql";

@@ -60,7 +60,7 @@ CREATE TABLE offer_reads(id INTEGER PRIMARY KEY, game TEXT NOT NULL, area TEXT N
 CREATE TABLE offers(read_id INTEGER NOT NULL REFERENCES offer_reads(id), address TEXT NOT NULL,
     title TEXT NOT NULL, price REAL NOT NULL, unit_price REAL);
 INSERT INTO deals VALUES('old-1', 'g1', '-1', '-1', '-1', '游戏g1', '东区', '一服', '金币',
-    '旧的', 30, 3, '2025-05-13 10:00:00', 20221);
+    '旧的', 30, 3, '2025-05-13 12:00:00', 20221);
 INSERT INTO deals VALUES('old-2', 'g1', '-1', '-1', '-1', '游戏g1', '东区', '一服', '金币',
     '旧的', 10, 1, '2025-05-13 11:00:00', 20221);
 PRAGMA user_version = 1;

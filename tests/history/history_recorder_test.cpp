@@ -100,6 +100,37 @@ TEST(HistoryRecorder, WritesEveryPageOnItsWorkerAndFlushWaitsForThem) {
     EXPECT_TRUE(reports.messages().empty());
 }
 
+// Counts the writes it is handed and their deals.
+class CountingWriter : public history::HistoryWriter {
+  public:
+    bool write_deals(const std::vector<history::DealRecord>& deals, std::string&) override {
+        const std::lock_guard lock(lock_);
+        writes_.push_back(deals.size());
+        return true;
+    }
+    bool write_offers(const history::OfferSnapshot&, std::string&) override { return true; }
+    std::vector<std::size_t> writes() {
+        const std::lock_guard lock(lock_);
+        return writes_;
+    }
+
+  private:
+    std::mutex lock_;
+    std::vector<std::size_t> writes_;
+};
+
+TEST(HistoryRecorder, PagesThatComeAMomentApartAreWrittenTogether) {
+    CountingWriter writer;
+    HistoryRecorder recorder(writer, nullptr);
+    for (int page = 0; page < 3; ++page) {
+        recorder.record_deals(page_of_deals(page));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(writer.writes().empty());  // still gathering
+    recorder.flush();
+    EXPECT_EQ(writer.writes(), std::vector<std::size_t>{3 * 80});
+}
+
 TEST(HistoryRecorder, AWriteThatFailsIsReportedAndLaterRecordsAreStillTaken) {
     HistoryFile file("recorder-corrupt");
     {
@@ -122,7 +153,7 @@ TEST(HistoryRecorder, AWriteThatFailsIsReportedAndLaterRecordsAreStillTaken) {
 TEST(HistoryRecorder, AWriterFarBehindDropsNewerRecordsAndSaysSo) {
     GatedWriter writer;
     Reports reports;
-    HistoryRecorder recorder(writer, reports.sink(), 200);
+    HistoryRecorder recorder(writer, reports.sink(), 200, std::chrono::milliseconds(0));
     // The first page is taken by the worker and held, still counted until written; with the
     // next one 160 of the 200 rows are taken…
     recorder.record_deals(page_of_deals(0));
@@ -158,7 +189,8 @@ TEST(HistoryRecorder, ClosingWritesWhatIsQueuedBeforeTheWorkerEnds) {
 TEST(HistoryRecorder, ClosingGivesUpOnAWriterThatDoesNotFinishInTime) {
     GatedWriter writer;
     Reports reports;
-    auto recorder = std::make_unique<HistoryRecorder>(writer, reports.sink());
+    auto recorder = std::make_unique<HistoryRecorder>(
+        writer, reports.sink(), HistoryRecorder::kMostQueuedRows, std::chrono::milliseconds(0));
     recorder->record_deals(page_of_deals(0));
     writer.wait_for_a_write();
     recorder->record_deals(page_of_deals(1));
