@@ -12,8 +12,7 @@ ExportPlace export_place(MainWindowControls& controls, const MainWindowServices&
 
 MainWindowHandlers::MainWindowHandlers(MainWindowControls& controls,
                                        const MainWindowServices& services)
-    : price_history(controls, services.windows, services.jobs.desktop),
-      shell(controls,
+    : shell(controls,
             {services.hosts, services.files_dir, services.appearance, services.start_updater},
             services.jobs),
       filters(controls.deal, controls.monitor, {controls.状态, controls.状态条1}, services.hosts,
@@ -22,7 +21,8 @@ MainWindowHandlers::MainWindowHandlers(MainWindowControls& controls,
             services.history_recorder),
       monitor(controls, services.hosts, services.jobs, services.alarm,
               export_place(controls, services), services.history_recorder, services.history),
-      rankings(controls.rankings, services.hosts.ranking, services.jobs, services.windows) {}
+      rankings(controls.rankings, services.hosts.ranking, services.jobs, services.windows),
+      price_history(controls, services.windows, services.jobs.desktop) {}
 
 void MainWindowHandlers::window_created() {
     shell.window_created();

@@ -15,6 +15,8 @@ struct Target {
     std::string server = "-1";
     std::string type = "-1";
     std::string game_name, area_name, server_name, type_name;
+
+    bool operator==(const Target&) const = default;
 };
 
 // Days are civil day numbers: days since 1970-01-01, no time zone, as the market's pages print

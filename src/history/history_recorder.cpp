@@ -26,6 +26,14 @@ void HistoryRecorder::record_deals(std::vector<DealRecord> deals) {
 }
 
 void HistoryRecorder::record_offers(OfferSnapshot snapshot) {
+    {
+        const std::lock_guard lock(lock_);
+        if (last_offers_ && last_offers_->target == snapshot.target &&
+            last_offers_->offers == snapshot.offers) {
+            return;
+        }
+        last_offers_ = snapshot;
+    }
     const std::size_t rows = snapshot.offers.size() + 1;
     push(std::move(snapshot), rows);
 }

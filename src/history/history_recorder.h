@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <variant>
@@ -42,6 +43,8 @@ class HistoryRecorder {
     HistoryRecorder& operator=(const HistoryRecorder&) = delete;
 
     void record_deals(std::vector<DealRecord> deals);
+    // A list read again unchanged (a monitor reads its page every few seconds) is kept once:
+    // only a list that differs from the last one kept for its target is written.
     void record_offers(OfferSnapshot snapshot);
 
     // Returns once everything recorded before the call is written or given up.
@@ -78,6 +81,7 @@ class HistoryRecorder {
     std::mutex lock_;
     std::condition_variable changed_;
     std::deque<std::pair<Item, std::size_t>> queue_;
+    std::optional<OfferSnapshot> last_offers_;  // the last list kept
     std::size_t queued_rows_ = 0;
     std::size_t dropped_rows_ = 0;  // not yet reported
     std::uint64_t pushed_ = 0, done_ = 0;

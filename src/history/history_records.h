@@ -29,6 +29,8 @@ struct OfferRecord {
     std::string title;
     double price = 0;
     std::optional<double> unit_price;
+
+    bool operator==(const OfferRecord&) const = default;
 };
 
 // An open-offer list read at one moment, for one target.

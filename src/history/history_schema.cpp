@@ -33,9 +33,8 @@ CREATE TABLE offers(
     // narrow index (a game's day range, the places filtered inside it) instead of a table
     // lookup per deal. A deal is unique by game, day, time and address, which its address
     // alone decides: a page's deals, read newest first, land side by side in a few pages of
-    // that index instead of one page each. `known` counts the identifiers a place knows: a narrower
-    // read
-    // of a deal moves it there.
+    // that index instead of one page each. `known` counts the identifiers a place knows: a
+    // narrower read of a deal moves it there.
     R"sql(
 CREATE TABLE places(
     id INTEGER PRIMARY KEY,

@@ -254,6 +254,11 @@ void monitor_tick(const MonitorControls& controls, MonitorState& state,
         return;
     }
     const std::vector<OfferPair> pairs = offer_pairs(page);
+    if (services.history != nullptr) {
+        ui::ListBudget budget(ui::mebibytes(ui::kCrawlBudgetMiB));
+        record_offer_page(services.history, controls.query.choices, cut_offers(page, budget),
+                          services.now());
+    }
     const MedianLimit median = check_median_limit(controls, services);
     if (median.set && state.runs.running(run.id)) {
         controls.标签_监控.set_caption(median_limit_text(median));

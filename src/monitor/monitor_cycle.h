@@ -34,7 +34,7 @@ struct MonitorServices {
     ui::Desktop& desktop;
     ui::TaskRunner& tasks;
     ui::AlarmSound& sound;
-    // Keeps each full check's offers in the price history; none keeps nothing.
+    // Keeps the offers each check and tick reads in the price history; none keeps nothing.
     history::HistoryRecorder* history = nullptr;
     std::function<DateTime()> now = local_now;
     // Gives the limit relative to the price history its median; none: no median.

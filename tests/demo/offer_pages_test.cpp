@@ -74,8 +74,9 @@ TEST(OfferPages, EveryNumberedPageOfAServerCutsIntoOffers) {
         ASSERT_EQ(answer.status, 200);
         const CutOfferPage page = cut_offer_page(answer.body);
         EXPECT_EQ(page.page_count, pages);
-        if (n < pages)
+        if (n < pages) {
             EXPECT_EQ(page.offers.size(), 20u);
+        }
         ASSERT_FALSE(page.offers.empty());
         for (const CutOffer& offer : page.offers) {
             by_consignment += offer.method == GBK("寄");

@@ -108,15 +108,24 @@ class CountingWriter : public history::HistoryWriter {
         writes_.push_back(deals.size());
         return true;
     }
-    bool write_offers(const history::OfferSnapshot&, std::string&) override { return true; }
+    bool write_offers(const history::OfferSnapshot& snapshot, std::string&) override {
+        const std::lock_guard lock(lock_);
+        offer_reads_.push_back(snapshot.read_at);
+        return true;
+    }
     std::vector<std::size_t> writes() {
         const std::lock_guard lock(lock_);
         return writes_;
+    }
+    std::vector<std::string> offer_reads() {
+        const std::lock_guard lock(lock_);
+        return offer_reads_;
     }
 
   private:
     std::mutex lock_;
     std::vector<std::size_t> writes_;
+    std::vector<std::string> offer_reads_;
 };
 
 TEST(HistoryRecorder, PagesThatComeAMomentApartAreWrittenTogether) {
@@ -129,6 +138,23 @@ TEST(HistoryRecorder, PagesThatComeAMomentApartAreWrittenTogether) {
     EXPECT_TRUE(writer.writes().empty());  // still gathering
     recorder.flush();
     EXPECT_EQ(writer.writes(), std::vector<std::size_t>{3 * 80});
+}
+
+TEST(HistoryRecorder, AnOfferListReadAgainUnchangedIsKeptOnce) {
+    CountingWriter writer;
+    HistoryRecorder recorder(writer, nullptr);
+    const std::vector<history::OfferRecord> first{{"/buy/1", "t", 10, 0.5}};
+    const std::vector<history::OfferRecord> second{{"/buy/1", "t", 9, 0.45}};
+    history::Target other_server = whole_game();
+    other_server.server = "7";
+    recorder.record_offers({whole_game(), "08:00:00", first});
+    recorder.record_offers({whole_game(), "08:00:05", first});   // unchanged
+    recorder.record_offers({whole_game(), "08:00:10", second});  // a price changed
+    recorder.record_offers({whole_game(), "08:00:15", first});   // changed back
+    recorder.record_offers({other_server, "08:00:20", first});   // another target
+    recorder.flush();
+    EXPECT_EQ(writer.offer_reads(),
+              (std::vector<std::string>{"08:00:00", "08:00:10", "08:00:15", "08:00:20"}));
 }
 
 TEST(HistoryRecorder, AWriteThatFailsIsReportedAndLaterRecordsAreStillTaken) {

@@ -35,7 +35,7 @@ std::vector<std::string> kept_reads(const std::filesystem::path& file) {
     return reads;
 }
 
-TEST(OfferHistory, AQueryKeepsEachPageAndAMonitorCheckItsListByItsIdentifiersAndNames) {
+TEST(OfferHistory, AQueryKeepsEachPageAndAMonitorEachListItReadsByItsIdentifiersAndNames) {
     const std::filesystem::path file = testing::temporary_path("offer-history.sqlite");
     std::filesystem::remove(file);
     {
@@ -52,6 +52,9 @@ TEST(OfferHistory, AQueryKeepsEachPageAndAMonitorCheckItsListByItsIdentifiersAnd
         rig.click_query();
         rig.tab.编辑框_单价小于.set_text("0");  // no offer passes: the check only reads
         rig.click_monitor();
+        rig.tick();  // the same list again: not kept twice
+        rig.web.answer(kServerAddress, offer_page({account}, 2));
+        rig.tick();
         rig.click_monitor();
         recorder.flush();
     }
@@ -61,6 +64,7 @@ TEST(OfferHistory, AQueryKeepsEachPageAndAMonitorCheckItsListByItsIdentifiersAnd
                                     "g|1|游戏币|一区|一服|金币=0.5,号=none",
                                     "g|1|游戏币|一区|一服|号=none",
                                     "g|1|游戏币|一区|一服|金币=0.5",
+                                    "g|1|游戏币|一区|一服|号=none",
                                 }));
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::filesystem::remove(file.string() + suffix);
