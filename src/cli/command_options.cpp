@@ -6,6 +6,17 @@
 
 namespace quvolo::cli {
 
+std::function<void(const std::string& value)> option_into(std::optional<std::string>& field) {
+    return [&field](const std::string& value) { field = value; };
+}
+
+std::vector<CommandOption> deal_target_options(DealTargetNames& names) {
+    return {{"--game", [&names](const std::string& value) { names.game = value; }},
+            {"--area", option_into(names.area)},
+            {"--server", option_into(names.server)},
+            {"--type", option_into(names.type)}};
+}
+
 std::optional<std::string> parse_command_options(const std::vector<std::string>& args,
                                                  const std::vector<CommandOption>& options) {
     for (std::size_t at = 0; at < args.size(); ++at) {

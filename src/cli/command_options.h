@@ -17,6 +17,19 @@ struct CommandOption {
     bool* flag = nullptr;
 };
 
+// A valued option that keeps its value in `field`.
+std::function<void(const std::string& value)> option_into(std::optional<std::string>& field);
+
+// A target of the deal list as deals and history take it: the game by its name or "id:ID",
+// the area, server and goods type by name, each left out for all.
+struct DealTargetNames {
+    std::string game;
+    std::optional<std::string> area, server, type;
+};
+
+// --game, --area, --server and --type into `names`.
+std::vector<CommandOption> deal_target_options(DealTargetNames& names);
+
 // Reads a command's arguments; an error message for an unknown option or a missing value.
 std::optional<std::string> parse_command_options(const std::vector<std::string>& args,
                                                  const std::vector<CommandOption>& options);

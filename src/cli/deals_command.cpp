@@ -33,24 +33,17 @@ constexpr std::string_view deals_usage =
     "                     as the deal list's menu item does; exits 1 when it cannot\n\n"
     "An unknown name exits with 2 and names the choices there are.\n";
 
-struct DealsOptions {
-    std::string game;
-    std::optional<std::string> area, server, type, day, xls;
+struct DealsOptions : DealTargetNames {
+    std::optional<std::string> day, xls;
     bool json = false;
 };
 
 std::optional<std::string> parse(const std::vector<std::string>& args, DealsOptions& options) {
-    const auto into = [](std::optional<std::string>& field) {
-        return [&field](const std::string& value) { field = value; };
-    };
-    if (auto error = parse_command_options(
-            args, {{"--game", [&](const std::string& value) { options.game = value; }},
-                   {"--area", into(options.area)},
-                   {"--server", into(options.server)},
-                   {"--type", into(options.type)},
-                   {"--day", into(options.day)},
-                   {"--xls", into(options.xls)},
-                   {"--json", {}, &options.json}})) {
+    std::vector<CommandOption> known = deal_target_options(options);
+    known.insert(known.end(), {{"--day", option_into(options.day)},
+                               {"--xls", option_into(options.xls)},
+                               {"--json", {}, &options.json}});
+    if (auto error = parse_command_options(args, known)) {
         return error;
     }
     if (options.game.empty()) {

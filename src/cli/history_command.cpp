@@ -45,24 +45,17 @@ constexpr int kDefaultDays = 30;
 constexpr int kMostDays = 3660;
 constexpr std::size_t kMostImportBytes = std::size_t{256} << 20;
 
-struct HistoryOptions {
-    std::string game;
-    std::optional<std::string> area, server, type, days, import;
+struct HistoryOptions : DealTargetNames {
+    std::optional<std::string> days, import;
     bool json = false;
 };
 
 std::optional<std::string> parse(const std::vector<std::string>& args, HistoryOptions& options) {
-    const auto into = [](std::optional<std::string>& field) {
-        return [&field](const std::string& value) { field = value; };
-    };
-    if (auto error = parse_command_options(
-            args, {{"--game", [&](const std::string& value) { options.game = value; }},
-                   {"--area", into(options.area)},
-                   {"--server", into(options.server)},
-                   {"--type", into(options.type)},
-                   {"--days", into(options.days)},
-                   {"--import", into(options.import)},
-                   {"--json", {}, &options.json}})) {
+    std::vector<CommandOption> known = deal_target_options(options);
+    known.insert(known.end(), {{"--days", option_into(options.days)},
+                               {"--import", option_into(options.import)},
+                               {"--json", {}, &options.json}});
+    if (auto error = parse_command_options(args, known)) {
         return error;
     }
     if (options.game.empty() && !options.import) {

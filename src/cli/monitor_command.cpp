@@ -57,18 +57,15 @@ std::optional<int> tick_count(const std::string& text) {
 }
 
 std::optional<std::string> parse(const std::vector<std::string>& args, MonitorOptions& options) {
-    const auto into = [](std::optional<std::string>& field) {
-        return [&field](const std::string& value) { field = value; };
-    };
     std::vector<CommandOption> known = monitor_choice_options(options.choices);
-    known.insert(known.end(), {{"--unit-below", into(options.unit_below)},
-                               {"--unit-above", into(options.unit_above)},
-                               {"--price-below", into(options.price_below)},
-                               {"--price-above", into(options.price_above)},
-                               {"--below-median", into(options.below_median)},
-                               {"--interval", into(options.interval)},
-                               {"--mode", into(options.mode)},
-                               {"--max-ticks", into(options.max_ticks)},
+    known.insert(known.end(), {{"--unit-below", option_into(options.unit_below)},
+                               {"--unit-above", option_into(options.unit_above)},
+                               {"--price-below", option_into(options.price_below)},
+                               {"--price-above", option_into(options.price_above)},
+                               {"--below-median", option_into(options.below_median)},
+                               {"--interval", option_into(options.interval)},
+                               {"--mode", option_into(options.mode)},
+                               {"--max-ticks", option_into(options.max_ticks)},
                                {"--json", {}, &options.json}});
     if (auto error = parse_command_options(args, known)) {
         return error;
