@@ -45,12 +45,12 @@ void clear_chart(QChart& chart) {
 }
 
 // One place a day, labelled "MM-DD" every few days back from the newest, so today always has
-// its label and 90 days stay readable.
-QCategoryAxis* day_axis(history::DayNumber first_day, int span) {
+// its label; at most `most_labels` labels, so that none is cut in a narrow chart.
+QCategoryAxis* day_axis(history::DayNumber first_day, int span, int most_labels) {
     auto* axis = new QCategoryAxis();
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setStartValue(-0.5);
-    const int step = span <= 10 ? 1 : span <= 31 ? 5 : 15;
+    const int step = std::max(1, (span + most_labels - 1) / most_labels);
     for (int at = (span - 1) % step; at < span; at += step) {
         axis->append(QString::fromStdString(history::day_text(first_day + at).substr(5)), at);
     }
@@ -58,6 +58,10 @@ QCategoryAxis* day_axis(history::DayNumber first_day, int span) {
     axis->setGridLineVisible(false);
     return axis;
 }
+
+// The price chart spans the window's width, each bar chart half of it.
+constexpr int kPriceChartLabels = 7;
+constexpr int kBarChartLabels = 4;
 
 QValueAxis* value_axis(double low, double high, const char* format) {
     auto* axis = new QValueAxis();
@@ -172,7 +176,7 @@ void PriceHistoryChartsView::draw_prices(const PriceHistoryChartData& data, int 
     band->setName(QStringLiteral("10%–90%"));
     band->setColor(QColor(0x1f, 0x5f, 0xbf, 60));
     band->setBorderColor(QColor(0x1f, 0x5f, 0xbf, 90));
-    QAbstractAxis* x = day_axis(data.first_day, span);
+    QAbstractAxis* x = day_axis(data.first_day, span, kPriceChartLabels);
     QAbstractAxis* y = price_axis(low, high);
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
@@ -213,7 +217,7 @@ void PriceHistoryChartsView::draw_bars(QChart& chart, const PriceHistoryChartDat
     auto* series = new QBarSeries();
     series->append(set);
     series->setBarWidth(0.8);
-    QAbstractAxis* x = day_axis(data.first_day, span);
+    QAbstractAxis* x = day_axis(data.first_day, span, kBarChartLabels);
     QAbstractAxis* y = value_axis(0, most * 1.1, sums ? "%.0f" : "%d");
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
