@@ -5,6 +5,7 @@
 #include <string>
 
 #include "deals/digit_run_reader.h"
+#include "history/day_number.h"
 #include "text/gbk_literal.h"
 #include "text/numbers.h"
 
@@ -12,16 +13,6 @@ namespace quvolo {
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
-
-// Days from 1 January 1970 to the given day of the proleptic Gregorian calendar.
-long days_from_civil(int year, int month, int day) {
-    year -= month <= 2 ? 1 : 0;
-    const long era = year / 400;
-    const long year_of_era = year - era * 400;
-    const long day_of_year = (153L * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const long day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    return era * 146097 + day_of_era - 306;
-}
 
 int days_in_month(int year, int month) {
     static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -105,7 +96,7 @@ double date_time_days(std::string_view text) {
         parts = std::array<int, 6>{100, 1, 1, 0, 0, 0};
     }
     const auto& p = *parts;
-    return static_cast<double>(days_from_civil(p[0], p[1], p[2])) +
+    return static_cast<double>(history::day_number(p[0], p[1], p[2])) +
            (p[3] * 3600 + p[4] * 60 + p[5]) / kSecondsPerDay;
 }
 

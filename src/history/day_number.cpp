@@ -1,6 +1,5 @@
 #include "history/day_number.h"
 
-#include <charconv>
 #include <cstdio>
 
 namespace quvolo::history {
@@ -32,31 +31,6 @@ std::string day_text(DayNumber day) {
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(year),
                   static_cast<long long>(month), static_cast<long long>(civil_day));
     return text;
-}
-
-std::optional<DayNumber> day_of_text(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-        return std::nullopt;
-    }
-    const auto field = [text](std::size_t from, std::size_t length) -> std::optional<int> {
-        int value = 0;
-        const char* first = text.data() + from;
-        const auto [end, error] = std::from_chars(first, first + length, value);
-        if (error != std::errc() || end != first + length) {
-            return std::nullopt;
-        }
-        return value;
-    };
-    const auto year = field(0, 4), month = field(5, 2), day = field(8, 2);
-    if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31) {
-        return std::nullopt;
-    }
-    const DayNumber number = day_number(*year, *month, *day);
-    // 2025-02-30 and the like do not survive the round trip.
-    if (day_text(number) != text) {
-        return std::nullopt;
-    }
-    return number;
 }
 
 }  // namespace quvolo::history
