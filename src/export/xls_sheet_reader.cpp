@@ -115,10 +115,6 @@ class ContinuedBytes {
     std::size_t at_ = 0;
 };
 
-std::string gbk_of_utf16(const std::string& utf16) {
-    return from_utf16(utf16, kCodePageGbk);
-}
-
 // The shared strings of the SST record at `index` and the CONTINUE records behind it. Each
 // string takes at least three bytes, so their number is bounded by the stream.
 std::vector<std::string> shared_strings(const std::vector<Record>& records, std::size_t index) {
@@ -136,7 +132,7 @@ std::vector<std::string> shared_strings(const std::vector<Record>& records, std:
     const std::uint32_t unique = bytes.u32();
     std::string utf16;
     for (std::uint32_t i = 0; i < unique && bytes.rich_string(utf16); ++i) {
-        strings.push_back(gbk_of_utf16(utf16));
+        strings.push_back(from_utf16(utf16));
     }
     return strings;
 }
@@ -152,7 +148,7 @@ std::optional<std::string> label_text(std::string_view data) {
     if (!bytes.rich_string(utf16)) {
         return std::nullopt;
     }
-    return gbk_of_utf16(utf16);
+    return from_utf16(utf16);
 }
 
 class SheetBuilder {
