@@ -18,8 +18,11 @@ std::string history_time_text(const DateTime& when) {
 
 void record_offer_page(history::HistoryRecorder* recorder, const MonitorChoiceLists& choices,
                        const std::vector<OfferCut>& offers, const DateTime& read_at) {
+    if (recorder == nullptr) {
+        return;
+    }
     const std::optional<history::Target> target = monitor_history_target(choices);
-    if (!recorder || !target) {
+    if (!target) {
         return;
     }
     history::OfferSnapshot snapshot{*target, history_time_text(read_at), {}};
