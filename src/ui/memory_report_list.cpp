@@ -205,13 +205,6 @@ void MemoryReportList::replace_shared_rows(std::vector<SharedRow> rows) {
     take_rows(std::move(slots));
 }
 
-std::vector<std::string> MemoryReportList::column_cells(int column) const {
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>(row_count()));
-    read_column(column, [&texts](std::string_view text) { texts.emplace_back(text); });
-    return texts;
-}
-
 void MemoryReportList::read_column(int column,
                                    const std::function<void(std::string_view)>& read) const {
     std::lock_guard lock(mutex_);

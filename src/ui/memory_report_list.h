@@ -30,7 +30,6 @@ class MemoryReportList : public ReportList, public ChangeNotifier {
     void replace_rows(std::vector<ReportRow> rows) override;
     std::vector<SharedRow> shared_rows() const override;
     void replace_shared_rows(std::vector<SharedRow> rows) override;
-    std::vector<std::string> column_cells(int column) const override;
     void read_column(int column, const std::function<void(std::string_view)>& read) const override;
     void reorder_rows(const std::vector<int>& order) override;
 

@@ -78,12 +78,18 @@ class ReportList {
     // when it next writes to it, so copies, snapshots, printers and exports hold each row once.
     virtual std::vector<SharedRow> shared_rows() const = 0;
     virtual void replace_shared_rows(std::vector<SharedRow> rows) = 0;
-    // The texts of one column, top to bottom; an absent column reads as empty texts.
-    virtual std::vector<std::string> column_cells(int column) const = 0;
     // Hands each text of one column, top to bottom, to read without copying it; the list is
-    // locked meanwhile, so read must not call back into it.
+    // locked meanwhile, so read must not call back into it. An absent column reads as empty
+    // texts.
     virtual void read_column(int column,
                              const std::function<void(std::string_view)>& read) const = 0;
+    // The texts of one column, top to bottom, copied.
+    std::vector<std::string> column_cells(int column) const {
+        std::vector<std::string> texts;
+        texts.reserve(static_cast<std::size_t>(row_count()));
+        read_column(column, [&texts](std::string_view text) { texts.emplace_back(text); });
+        return texts;
+    }
     // Puts the rows in a new order, order[i] naming the row that becomes row i; the selection
     // stays at its position. An order that is not a permutation of the rows now held (the list
     // changed meanwhile) leaves the list as it is.

@@ -61,13 +61,15 @@ bool test_list_page_read(std::string_view page) {
 }
 
 int row_of_serial(const ui::ReportList& list, std::string_view serial) {
-    const std::vector<std::string> serials = list.column_cells(kTestSerialColumn);
-    for (std::size_t row = 0; row < serials.size(); ++row) {
-        if (serials[row] == serial) {
-            return static_cast<int>(row);
+    int found = -1;
+    int row = 0;
+    list.read_column(kTestSerialColumn, [&](std::string_view cell) {
+        if (found < 0 && cell == serial) {
+            found = row;
         }
-    }
-    return -1;
+        ++row;
+    });
+    return found;
 }
 
 }  // namespace quvolo
