@@ -92,6 +92,44 @@ void raw_requests_of_the_crawl(benchmark::State& state) {
 }
 BENCHMARK(raw_requests_of_the_crawl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Between the two: the same requests through the program's own web source, bodies kept,
+// nothing cut or written, so the crawl's cost splits into reading and the rest.
+void web_source_reads_of_the_crawl(benchmark::State& state) {
+    static const HundredPageGame game = find_hundred_page_game();
+    if (game.pages == 0) {
+        state.SkipWithError("no game of the demo has 100 pages of deals");
+        return;
+    }
+    CurlWebSource web;
+    const std::vector<std::string> addresses = crawl_once(game, pages_of(web)).addresses;
+    for (auto _ : state) {
+        for (const std::string& address : addresses) {
+            benchmark::DoNotOptimize(web.page(address, {}));
+        }
+    }
+    state.counters["pages"] = static_cast<double>(addresses.size());
+}
+BENCHMARK(web_source_reads_of_the_crawl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the crawl does with one page of 80 deals between reading it and writing its rows.
+void cut_a_deal_page(benchmark::State& state) {
+    static const HundredPageGame game = find_hundred_page_game();
+    if (game.pages == 0) {
+        state.SkipWithError("no game of the demo has 100 pages of deals");
+        return;
+    }
+    const std::string page =
+        fetch_page(deal_list_address(game.demo->base_url(), {game.game_id}, 2));
+    std::size_t deals = 0;
+    for (auto _ : state) {
+        ui::ListBudget budget(ui::mebibytes(ui::kCrawlBudgetMiB));
+        deals = cut_deals(deal_pieces(page), budget).size();
+        benchmark::DoNotOptimize(deal_page_read(page));
+    }
+    state.counters["deals"] = static_cast<double>(deals);
+}
+BENCHMARK(cut_a_deal_page)->Unit(benchmark::kMicrosecond);
+
 // 100,000 deal rows: many equal prices, thousands separators.
 std::vector<ui::ReportRow> hundred_thousand_deal_rows() {
     std::mt19937 random(11);

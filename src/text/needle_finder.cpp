@@ -1,7 +1,6 @@
 #include "text/needle_finder.h"
 
-#include <cstring>
-
+#include "text/find_bytes.h"
 #include "text/gbk_chars.h"
 
 namespace quvolo {
@@ -49,9 +48,8 @@ std::size_t NeedleFinder::next_candidate(std::size_t start) const {
         return start;
     }
     if (!ignore_case_) {
-        const void* hit =
-            memmem(text_.data() + start, size - start, needle_.data(), needle_.size());
-        return hit ? static_cast<const char*>(hit) - text_.data() : npos;
+        const std::size_t hit = find_bytes(text_.substr(start), needle_);
+        return hit == npos ? npos : start + hit;
     }
     const char* bytes = text_.data();
     const std::size_t last = size - needle_.size();
