@@ -71,10 +71,12 @@ std::size_t bisection_position(std::size_t count, std::size_t group_start, std::
         if (middle - 1 - group_start < group_size) [[unlikely]] {
             return middle;
         }
-        // Selects rather than branches: which way the bisection turns is as good as random.
-        const bool below = middle - 1 < group_start;
-        low = below ? middle : low;
-        high = below ? high : middle;
+        // Masks rather than branches: which way the bisection turns is as good as random, and
+        // the compiler turns plain selects here back into branches.
+        const std::size_t below =
+            std::size_t{0} - static_cast<std::size_t>(middle - 1 < group_start);
+        low = (middle & below) | (low & ~below);
+        high = (high & below) | (middle & ~below);
     }
     return low;
 }
