@@ -46,20 +46,30 @@ CrawlRun crawl_once(const HundredPageGame& game, const PageReader& reader) {
     return run;
 }
 
+// One demo marketplace and its hundred-page game for every benchmark; null, with the benchmark
+// skipped, when the demo has no such game.
+const HundredPageGame* shared_game(benchmark::State& state) {
+    static const HundredPageGame game = find_hundred_page_game();
+    if (game.pages == 0) {
+        state.SkipWithError("no game of the demo has 100 pages of deals");
+        return nullptr;
+    }
+    return &game;
+}
+
 // The whole crawl of about 100 pages of 80 deals against the demo marketplace, on in-memory
 // controls with no pauses, through the program's own web source: every page read over
 // loopback, cut and written cell by cell, then summarized and copied for the day filter.
 void crawl_hundred_pages(benchmark::State& state) {
-    static const HundredPageGame game = find_hundred_page_game();
-    if (game.pages == 0) {
-        state.SkipWithError("no game of the demo has 100 pages of deals");
+    const HundredPageGame* game = shared_game(state);
+    if (game == nullptr) {
         return;
     }
     CurlWebSource web;
     const PageReader reader = pages_of(web);
     CrawlRun run;
     for (auto _ : state) {
-        run = crawl_once(game, reader);
+        run = crawl_once(*game, reader);
     }
     state.counters["pages"] = static_cast<double>(run.addresses.size());
     state.counters["rows"] = run.rows;
@@ -70,56 +80,52 @@ std::size_t discard_body(char*, std::size_t, std::size_t size, void*) {
     return size;
 }
 
-// Its baseline: the very same requests in a row on one reused libcurl handle, bodies dropped,
-// nothing cut or written.
-void raw_requests_of_the_crawl(benchmark::State& state) {
-    static const HundredPageGame game = find_hundred_page_game();
-    if (game.pages == 0) {
-        state.SkipWithError("no game of the demo has 100 pages of deals");
+// The crawl's requests made again and again by read(address), nothing cut or written.
+template <class Read>
+void read_the_crawls_addresses(benchmark::State& state, Read read) {
+    const HundredPageGame* game = shared_game(state);
+    if (game == nullptr) {
         return;
     }
     CurlWebSource web;
-    const std::vector<std::string> addresses = crawl_once(game, pages_of(web)).addresses;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, discard_body);
+    const std::vector<std::string> addresses = crawl_once(*game, pages_of(web)).addresses;
     for (auto _ : state) {
         for (const std::string& address : addresses) {
-            curl_easy_setopt(easy.get(), CURLOPT_URL, address.c_str());
-            curl_easy_perform(easy.get());
+            read(address);
         }
     }
     state.counters["pages"] = static_cast<double>(addresses.size());
 }
+
+// Its baseline: the very same requests in a row on one reused libcurl handle, bodies dropped.
+void raw_requests_of_the_crawl(benchmark::State& state) {
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
+    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, discard_body);
+    read_the_crawls_addresses(state, [&easy](const std::string& address) {
+        curl_easy_setopt(easy.get(), CURLOPT_URL, address.c_str());
+        curl_easy_perform(easy.get());
+    });
+}
 BENCHMARK(raw_requests_of_the_crawl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Between the two: the same requests through the program's own web source, bodies kept,
-// nothing cut or written, so the crawl's cost splits into reading and the rest.
+// Between the two: the same requests through the program's own web source, bodies kept, so
+// the crawl's cost splits into reading and the rest.
 void web_source_reads_of_the_crawl(benchmark::State& state) {
-    static const HundredPageGame game = find_hundred_page_game();
-    if (game.pages == 0) {
-        state.SkipWithError("no game of the demo has 100 pages of deals");
-        return;
-    }
     CurlWebSource web;
-    const std::vector<std::string> addresses = crawl_once(game, pages_of(web)).addresses;
-    for (auto _ : state) {
-        for (const std::string& address : addresses) {
-            benchmark::DoNotOptimize(web.page(address, {}));
-        }
-    }
-    state.counters["pages"] = static_cast<double>(addresses.size());
+    read_the_crawls_addresses(state, [&web](const std::string& address) {
+        benchmark::DoNotOptimize(web.page(address, {}));
+    });
 }
 BENCHMARK(web_source_reads_of_the_crawl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What the crawl does with one page of 80 deals between reading it and writing its rows.
 void cut_a_deal_page(benchmark::State& state) {
-    static const HundredPageGame game = find_hundred_page_game();
-    if (game.pages == 0) {
-        state.SkipWithError("no game of the demo has 100 pages of deals");
+    const HundredPageGame* game = shared_game(state);
+    if (game == nullptr) {
         return;
     }
     const std::string page =
-        fetch_page(deal_list_address(game.demo->base_url(), {game.game_id}, 2));
+        fetch_page(deal_list_address(game->demo->base_url(), {game->game_id}, 2));
     std::size_t deals = 0;
     for (auto _ : state) {
         ui::ListBudget budget(ui::mebibytes(ui::kCrawlBudgetMiB));
