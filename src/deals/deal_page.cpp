@@ -31,11 +31,11 @@ std::int64_t deal_page_count(std::string_view page) {
     return std::clamp<std::int64_t>(text_to_integer(pager), 0, kMostDealPages);
 }
 
-std::vector<std::string> deal_pieces(std::string_view page) {
+std::vector<std::string_view> deal_pieces(std::string_view page) {
     constexpr std::string_view separator = " </div><div class=\"listmain";
-    const std::string block =
-        text_between(page, GBK(">成交时间</li>"), "<div class=\"pagebox beta\">");
-    return split_text_leading(block, separator, kMostDealsPerPage);
+    const std::string_view block =
+        view_between(page, GBK(">成交时间</li>"), "<div class=\"pagebox beta\">");
+    return split_views_leading(block, separator, kMostDealsPerPage);
 }
 
 bool deal_page_read(std::string_view page) {
@@ -72,16 +72,17 @@ std::string unit_price_value(std::string_view unit_price_cell) {
     return yuan < 1 ? std::string() : std::string(unit_price_cell.substr(0, yuan - 1));
 }
 
-std::vector<DealCells> cut_deals(const std::vector<std::string>& pieces, ui::ListBudget& budget) {
+std::vector<DealCells> cut_deals(const std::vector<std::string_view>& pieces,
+                                 ui::ListBudget& budget) {
     const std::vector<DealField>& fields = deal_field_passes();
     std::vector<DealCells> deals;
-    for (const std::string& piece : pieces) {
+    for (const std::string_view piece : pieces) {
         DealCells cells;
         cells.reserve(fields.size());
         // The sequence number and the two hidden values are kept with the cells.
         std::size_t bytes = kSequenceNumberBytes;
         for (const DealField& field : fields) {
-            cells.push_back(text_between(piece, field.left, field.right));
+            cells.emplace_back(view_between(piece, field.left, field.right));
             const bool hidden_too =
                 field.column == kDealPriceColumn || field.column == kDealUnitPriceColumn;
             bytes += cells.back().size() * (hidden_too ? 2 : 1);

@@ -34,8 +34,8 @@ std::int64_t deal_page_count(std::string_view page);
 inline constexpr std::size_t kMostDealsPerPage = 200;
 
 // The deals of one page, each the piece of the page that holds it, in page order; at most
-// kMostDealsPerPage.
-std::vector<std::string> deal_pieces(std::string_view page);
+// kMostDealsPerPage. Views into the page.
+std::vector<std::string_view> deal_pieces(std::string_view page);
 
 // Whether the page is a deal-list page read whole: its footer ("共 N 单，共 M 页") stands after
 // the deals, so a failed request, an error page or a body cut short has none, while a page
@@ -71,6 +71,7 @@ using DealCells = std::vector<std::string>;
 
 // The cells of the leading pieces whose cells, hidden values and sequence number the budget
 // still holds; the first piece that does not fit ends the cutting.
-std::vector<DealCells> cut_deals(const std::vector<std::string>& pieces, ui::ListBudget& budget);
+std::vector<DealCells> cut_deals(const std::vector<std::string_view>& pieces,
+                                 ui::ListBudget& budget);
 
 }  // namespace quvolo

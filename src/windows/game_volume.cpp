@@ -28,7 +28,7 @@ const DealField& price_field() {
 // Each deal's price, thousands commas removed; a deal without one gives empty text.
 void add_prices(std::string_view page, ui::ReportList& working) {
     const DealField& field = price_field();
-    for (const std::string& piece : deal_pieces(page)) {
+    for (const std::string_view piece : deal_pieces(page)) {
         working.insert_row(-1, price_value(text_between(piece, field.left, field.right)));
     }
 }

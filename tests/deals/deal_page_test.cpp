@@ -60,7 +60,7 @@ TEST(DealPage, APageGivesNoMoreDealsThanTheBound) {
         {"the separator a million times", repeated_separator, kMostDealsPerPage, ""},
     };
     for (const auto& c : cases) {
-        const std::vector<std::string> pieces = deal_pieces(c.page);
+        const std::vector<std::string_view> pieces = deal_pieces(c.page);
         ASSERT_EQ(pieces.size(), c.pieces) << c.what;
         EXPECT_EQ(utf8(text_between(pieces.back(), "_blank\">", "</a>")), c.last_name) << c.what;
     }
@@ -75,7 +75,7 @@ TEST(DealPage, CellsAreCutAsThePageWritesThem) {
     deal.price = "1,250.50";
     deal.unit_price = "0.0125元/金";
     deal.time = "2024-01-05 08:09:10";
-    const std::string piece = deal_pieces(deal_page({deal}, 1, 1)).at(0);
+    const std::string piece(deal_pieces(deal_page({deal}, 1, 1)).at(0));
     std::map<int, std::string> cells;
     for (const DealField& field : deal_field_passes()) {
         cells[field.column] = utf8(text_between(piece, field.left, field.right));
