@@ -33,10 +33,9 @@ std::string average_of_sum(const std::string& sum, int count) {
 
 std::string running_sum(const ui::ReportList& values) {
     std::string sum;
-    for (const ui::SharedRow& row : values.shared_rows()) {
-        sum = number_to_text(text_to_number(sum) +
-                             text_to_number(row->cells.empty() ? "" : row->cells[0]));
-    }
+    values.read_column(0, [&sum](std::string_view value) {
+        sum = number_to_text(text_to_number(sum) + text_to_number(value));
+    });
     return sum;
 }
 
