@@ -2,32 +2,16 @@
 
 #include <algorithm>
 
+#include "export/biff8_records.h"
 #include "export/biff_record_stream.h"
 #include "export/little_endian.h"
 
 namespace quvolo {
 namespace {
 
-enum RecordType : std::uint16_t {
-    kEof = 0x000A,
-    kWindow1 = 0x003D,
-    kContinue = 0x003C,
-    kCodePage = 0x0042,
-    kFont = 0x0031,
-    kBoundSheet = 0x0085,
-    kSst = 0x00FC,
-    kLabelSst = 0x00FD,
-    kExtSst = 0x00FF,
-    kXf = 0x00E0,
-    kDimensions = 0x0200,
-    kWindow2 = 0x023E,
-    kStyle = 0x0293,
-    kBof = 0x0809,
-};
+using namespace biff8;
 
 constexpr std::uint16_t kBiff8Version = 0x0600;
-constexpr std::uint16_t kGlobalsSubstream = 0x0005;
-constexpr std::uint16_t kWorksheetSubstream = 0x0010;
 constexpr std::uint16_t kCodePageUtf16 = 1200;
 // The flags byte of a string stored as UTF-16, and of one stored compressed (the low bytes).
 constexpr std::uint8_t kUtf16Flags = 0x01;

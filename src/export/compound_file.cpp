@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "export/compound_file_format.h"
 #include "export/little_endian.h"
 
 namespace quvolo {
@@ -10,20 +11,10 @@ namespace {
 
 constexpr std::uint32_t kSectorSize = 512;
 constexpr std::uint32_t kEntriesPerFatSector = kSectorSize / 4;
-constexpr std::uint32_t kFatSectorsInHeader = 109;
 constexpr std::uint32_t kFatSectorsPerDifatSector = kEntriesPerFatSector - 1;
-constexpr std::uint32_t kMiniStreamCutoff = 4096;
-constexpr std::uint32_t kDirectoryEntrySize = 128;
-
-constexpr std::uint32_t kFreeSector = 0xFFFFFFFF;
-constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
-constexpr std::uint32_t kFatSectorMark = 0xFFFFFFFD;
-constexpr std::uint32_t kDifatSectorMark = 0xFFFFFFFC;
-constexpr std::uint32_t kNoStream = 0xFFFFFFFF;
-
-constexpr std::uint8_t kStorageRoot = 5;
-constexpr std::uint8_t kStreamObject = 2;
 constexpr std::uint8_t kBlack = 1;
+
+using namespace cfb;
 
 std::uint32_t sectors_for(std::uint64_t bytes, std::uint32_t per_sector) {
     return static_cast<std::uint32_t>((bytes + per_sector - 1) / per_sector);
@@ -60,7 +51,7 @@ Layout layout_for(std::uint64_t stream_size) {
 }
 
 void write_header(std::string& out, const Layout& layout) {
-    out.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    out.append(kSignature);
     out.append(16, '\0');  // class id
     put_u16(out, 0x003E);  // minor version
     put_u16(out, 0x0003);  // major version: 512-byte sectors

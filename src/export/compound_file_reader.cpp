@@ -3,17 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "export/compound_file_format.h"
 #include "export/little_endian.h"
 
 namespace quvolo {
 namespace {
 
-constexpr std::string_view kSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
-constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
-constexpr std::size_t kHeaderDifatEntries = 109;
-constexpr std::size_t kDirectoryEntrySize = 128;
-constexpr std::uint8_t kStreamEntry = 2;
-constexpr std::size_t kMiniSectorSize = 64;
+using namespace cfb;
 
 class CompoundFile {
   public:
@@ -83,7 +79,7 @@ class CompoundFile {
              at += kDirectoryEntrySize) {
             const std::string_view entry =
                 std::string_view(directory).substr(at, kDirectoryEntrySize);
-            if (static_cast<std::uint8_t>(entry[0x42]) == kStreamEntry &&
+            if (static_cast<std::uint8_t>(entry[0x42]) == kStreamObject &&
                 entry_name(entry) == name) {
                 return stream_of(entry, directory.substr(0, kDirectoryEntrySize));
             }
@@ -110,7 +106,7 @@ class CompoundFile {
             return fail("a FAT larger than the file");
         }
         std::vector<std::uint32_t> locations;
-        for (std::size_t i = 0; i < kHeaderDifatEntries && locations.size() < fat_sectors; ++i) {
+        for (std::size_t i = 0; i < kFatSectorsInHeader && locations.size() < fat_sectors; ++i) {
             locations.push_back(get_u32(file_, 0x4C + 4 * i));
         }
         const std::size_t per_sector = sector_size_ / 4;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "export/biff8_records.h"
+#include "export/biff8_workbook.h"
 #include "export/compound_file_reader.h"
 #include "export/little_endian.h"
 #include "text/codepage.h"
@@ -10,15 +12,7 @@
 namespace quvolo {
 namespace {
 
-constexpr std::uint16_t kBof = 0x0809;
-constexpr std::uint16_t kEof = 0x000A;
-constexpr std::uint16_t kSst = 0x00FC;
-constexpr std::uint16_t kContinue = 0x003C;
-constexpr std::uint16_t kLabelSst = 0x00FD;
-constexpr std::uint16_t kLabel = 0x0204;
-constexpr std::uint16_t kWorksheetSubstream = 0x0010;
-constexpr std::size_t kMaxRows = 65536;
-constexpr std::size_t kMaxColumns = 256;
+using namespace biff8;
 
 struct Record {
     std::uint16_t type;
@@ -156,7 +150,8 @@ class SheetBuilder {
     explicit SheetBuilder(std::string& error) : error_(error) {}
 
     bool put(std::size_t row, std::size_t column, std::string text) {
-        if (row >= kMaxRows || column >= kMaxColumns) {
+        if (row >= static_cast<std::size_t>(kBiff8MaxRows) ||
+            column >= static_cast<std::size_t>(kBiff8MaxColumns)) {
             return true;  // not a cell any sheet can have; skipped
         }
         if (row >= sheet_.size()) {
