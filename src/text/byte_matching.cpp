@@ -6,10 +6,32 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "text/codepage.h"
 
 namespace quvolo {
 namespace {
+
+// The offset of the first byte at or after `at` that is 0x80 or more, or the text's size. Pages
+// are mostly ASCII: sixteen bytes at a time pass without a look at each.
+std::size_t next_non_ascii(std::string_view text, std::size_t at) {
+#if defined(__SSE2__)
+    for (; at + 16 <= text.size(); at += 16) {
+        const int high_bits =
+            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at)));
+        if (high_bits != 0) {
+            return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(high_bits)));
+        }
+    }
+#endif
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) {
+        ++at;
+    }
+    return at;
+}
 
 bool is_alphanumeric(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -178,13 +200,7 @@ ByteReading byte_reading_of(std::string_view gbk) {
     while (at < gbk.size()) {
         const auto byte = static_cast<unsigned char>(gbk[at]);
         if (byte < 0x80) {
-            // Pages are mostly ASCII: eight bytes at a time pass without a look at each.
-            ++at;
-            std::uint64_t eight = 0;
-            while (at + 8 <= gbk.size() &&
-                   (std::memcpy(&eight, gbk.data() + at, 8), (eight & 0x8080808080808080u) == 0)) {
-                at += 8;
-            }
+            at = next_non_ascii(gbk, at + 1);
             continue;
         }
         if (byte == 0x80 || byte == 0xFF || at + 1 == gbk.size()) {
