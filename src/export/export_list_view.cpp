@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "export/biff8_workbook.h"
 #include "export/compound_file.h"
+#include "export/distinct_texts.h"
 #include "export/sheet_name.h"
 #include "files/replace_file.h"
 #include "text/codepage.h"
@@ -33,12 +33,11 @@ std::u16string utf16_of_gbk(std::string_view gbk) {
 class CellWriter {
   public:
     // Room for `cells` texts from the start: a table that grows rehashes everything it holds.
-    CellWriter(TextWorkbook& book, std::size_t cells) : book_(book) { index_of_.reserve(cells); }
+    CellWriter(TextWorkbook& book, std::size_t cells) : book_(book), numbers_(cells) {}
 
     // The reason the text cannot be stored, or nothing once it is.
     std::optional<std::string> add(std::string_view gbk) {
-        const auto [found, is_new] =
-            index_of_.try_emplace(gbk, static_cast<std::uint32_t>(book_.strings.size()));
+        const auto [number, is_new] = numbers_.number_of(gbk);
         if (is_new) {
             std::u16string text = utf16_of_gbk(gbk);
             if (text.size() > kBiff8MaxCellCharacters) {
@@ -46,7 +45,7 @@ class CellWriter {
             }
             book_.strings.push_back(std::move(text));
         }
-        book_.cells.push_back(found->second);
+        book_.cells.push_back(number);
         return std::nullopt;
     }
 
@@ -61,7 +60,7 @@ class CellWriter {
     }
 
     TextWorkbook& book_;
-    std::unordered_map<std::string_view, std::uint32_t> index_of_;
+    DistinctTexts numbers_;
 };
 
 std::optional<std::string> refusal_of_columns(const std::vector<int>& columns, int list_columns) {
