@@ -34,8 +34,7 @@ std::string average_of_sum(const std::string& sum, int count) {
 std::string running_sum(const ui::ReportList& values) {
     std::string sum;
     for (const ui::SharedRow& row : values.shared_rows()) {
-        sum = number_to_text(text_to_number(sum) +
-                             text_to_number(row->cells.empty() ? "" : row->cells[0]));
+        sum = number_to_text(text_to_number(sum) + text_to_number(row->cell(0)));
     }
     return sum;
 }

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quvolo::ui {
+
+class SharedRow;
+// A row's cells packed in one block; report_row.cpp lays it out.
+struct RowCells;
+
+// 0xRRGGBB.
+using Colour = std::uint32_t;
+
+// A cell's own colours; an absent one is the list's own.
+struct CellStyle {
+    std::optional<Colour> text;
+    std::optional<Colour> background;
+
+    bool operator==(const CellStyle&) const = default;
+};
+
+// One row's cells and their styles; the styles travel with the row through sorting, copying
+// and filtering. A list holds tens of thousands of rows, so a row keeps its texts back to back
+// in one block with their ends (and its styles after them, only when it has any): a row costs
+// its texts and a few bytes. Rows are written a few times and read many, so every write builds
+// the block anew.
+//
+// A row's cells can be shared (see SharedRow): shared cells are never written again, a copy of
+// the row shares them too, and a write to any of these rows builds a block of its own first.
+// Unshared cells are copied with the row, so that copies never meet across threads.
+class ReportRow {
+  public:
+    ReportRow() = default;
+    ReportRow(std::initializer_list<std::string_view> texts);
+    explicit ReportRow(const std::vector<std::string>& texts);
+    ReportRow(const ReportRow& other);
+    ReportRow(ReportRow&& other) noexcept : cells_(std::exchange(other.cells_, nullptr)) {}
+    ReportRow& operator=(const ReportRow& other);
+    ReportRow& operator=(ReportRow&& other) noexcept;
+    ~ReportRow();
+
+    std::size_t size() const;
+    // An absent cell reads as empty text. The view lasts until the row is next written.
+    std::string_view cell(std::size_t column) const;
+    // The texts copied out, one per cell.
+    std::vector<std::string> texts() const;
+    // Writing past the last cell adds empty cells up to this one.
+    void set(std::size_t column, std::string_view text);
+    // Drops the cells past `count`, or adds empty ones up to it.
+    void resize(std::size_t count);
+
+    // Empty when no cell has a style of its own; else one entry per cell.
+    std::span<const CellStyle> styles() const;
+    const CellStyle* style(std::size_t column) const;
+    // Writing past the last cell adds empty cells up to this one.
+    void set_style(std::size_t column, CellStyle style);
+    void clear_styles();
+
+    bool operator==(const ReportRow& other) const;
+
+    // A handle on these cells, which are shared from now on: this row's next write builds a
+    // block of its own. The first call marks the cells, so it is made under the lock that
+    // guards the row's writes.
+    SharedRow shared() const;
+
+  private:
+    friend class SharedRow;
+
+    // Holds `cells` in place of the ones held now.
+    void take(RowCells* cells);
+
+    // Null for a row without cells.
+    RowCells* cells_ = nullptr;
+};
+
+// A row as a view hands it out: shared, never written through. Copies hold the same cells.
+class SharedRow {
+  public:
+    SharedRow() = default;
+
+    const ReportRow& operator*() const { return row_; }
+    const ReportRow* operator->() const { return &row_; }
+    // The shared cells: handles on the same row name the same cells.
+    const void* cells_id() const { return row_.cells_; }
+
+  private:
+    friend class ReportRow;
+    ReportRow row_;
+};
+
+}  // namespace quvolo::ui
