@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -19,6 +20,9 @@ constexpr std::uint8_t kShared = 1;
 constexpr std::uint8_t kStyled = 2;
 
 static_assert(std::is_trivially_copyable_v<CellStyle> && alignof(CellStyle) <= alignof(End));
+// A row's one short cell sits in its word after the byte that tags it, the pointer's lowest.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::size_t kInlineBytes = sizeof(RowCells*) - 1;
 
 }  // namespace
 
@@ -81,47 +85,8 @@ RowCells* allocate_cells(std::size_t count, std::size_t text_bytes, bool styled)
     return cells;
 }
 
-// A block of `count` cells with the texts text(i) and, when styled, the styles style(i); null
-// for no cells.
-template <typename Text, typename Style>
-RowCells* build_cells(std::size_t count, const Text& text, bool styled, const Style& style) {
-    if (count == 0) {
-        return nullptr;
-    }
-    std::size_t text_bytes = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        text_bytes += text(i).size();
-    }
-    RowCells* cells = allocate_cells(count, text_bytes, styled);
-    End* ends = cells->ends();
-    char* texts = cells->texts();
-    End end = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string_view piece = text(i);
-        if (!piece.empty()) {
-            std::memcpy(texts + end, piece.data(), piece.size());
-        }
-        end += static_cast<End>(piece.size());
-        ends[i] = end;
-    }
-    if (styled) {
-        CellStyle* styles = cells->styles();
-        for (std::size_t i = 0; i < count; ++i) {
-            new (styles + i) CellStyle(style(i));
-        }
-    }
-    return cells;
-}
-
-RowCells* unstyled_cells(std::size_t count, const auto& text) {
-    return build_cells(count, text, false, [](std::size_t) { return CellStyle{}; });
-}
-
 // Shared cells are held once more; others are copied, so that no two rows write one block.
 RowCells* copy_of(RowCells* cells) {
-    if (cells == nullptr) {
-        return nullptr;
-    }
     if (cells->shared()) {
         cells->holders.fetch_add(1, std::memory_order_relaxed);
         return cells;
@@ -139,6 +104,87 @@ void release(RowCells* cells) {
     }
 }
 
+}  // namespace
+
+struct ReportRow::Packing {
+    static bool holds_inline(const ReportRow& row) { return (row.word_[0] & 1) != 0; }
+
+    static std::size_t inline_size(const ReportRow& row) {
+        return static_cast<unsigned char>(row.word_[0]) >> 1;
+    }
+
+    // Null for a row without a block.
+    static RowCells* block(const ReportRow& row) {
+        if (holds_inline(row)) {
+            return nullptr;
+        }
+        RowCells* cells = nullptr;
+        std::memcpy(&cells, row.word_.data(), sizeof cells);
+        return cells;
+    }
+
+    // Writes over the word without releasing what it held.
+    static void point_at(ReportRow& row, RowCells* cells) {
+        std::memcpy(row.word_.data(), &cells, sizeof cells);
+    }
+
+    static ReportRow holding(RowCells* cells) {
+        ReportRow row;
+        point_at(row, cells);
+        return row;
+    }
+
+    static ReportRow holding_inline(std::string_view text) {
+        ReportRow row;
+        row.word_[0] = static_cast<char>(text.size() << 1 | 1);
+        if (!text.empty()) {
+            std::memcpy(row.word_.data() + 1, text.data(), text.size());
+        }
+        return row;
+    }
+
+    // A row of `count` cells with the texts text(i) and, when styled, the styles style(i).
+    template <typename Text, typename Style>
+    static ReportRow built(std::size_t count, const Text& text, bool styled, const Style& style) {
+        if (count == 0) {
+            return {};
+        }
+        if (count == 1 && !styled && text(0).size() <= kInlineBytes) {
+            return holding_inline(text(0));
+        }
+        std::size_t text_bytes = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            text_bytes += text(i).size();
+        }
+        RowCells* cells = allocate_cells(count, text_bytes, styled);
+        End* ends = cells->ends();
+        char* texts = cells->texts();
+        End end = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view piece = text(i);
+            if (!piece.empty()) {
+                std::memcpy(texts + end, piece.data(), piece.size());
+            }
+            end += static_cast<End>(piece.size());
+            ends[i] = end;
+        }
+        if (styled) {
+            CellStyle* styles = cells->styles();
+            for (std::size_t i = 0; i < count; ++i) {
+                new (styles + i) CellStyle(style(i));
+            }
+        }
+        return holding(cells);
+    }
+
+    template <typename Text>
+    static ReportRow unstyled(std::size_t count, const Text& text) {
+        return built(count, text, false, [](std::size_t) { return CellStyle{}; });
+    }
+};
+
+namespace {
+
 // Each cell's style, a plain one for an unstyled row.
 auto styles_of(const ReportRow& row) {
     return [&row](std::size_t column) {
@@ -147,44 +193,60 @@ auto styles_of(const ReportRow& row) {
     };
 }
 
+auto texts_of(const ReportRow& row) {
+    return [&row](std::size_t column) { return row.cell(column); };
+}
+
 }  // namespace
 
 ReportRow::ReportRow(std::initializer_list<std::string_view> texts)
-    : cells_(unstyled_cells(texts.size(), [&texts](std::size_t i) { return texts.begin()[i]; })) {}
+    : ReportRow(
+          Packing::unstyled(texts.size(), [&texts](std::size_t i) { return texts.begin()[i]; })) {}
 
 ReportRow::ReportRow(const std::vector<std::string>& texts)
-    : cells_(unstyled_cells(texts.size(),
-                            [&texts](std::size_t i) { return std::string_view(texts[i]); })) {}
+    : ReportRow(Packing::unstyled(
+          texts.size(), [&texts](std::size_t i) { return std::string_view(texts[i]); })) {}
 
-ReportRow::ReportRow(const ReportRow& other) : cells_(copy_of(other.cells_)) {}
+ReportRow::ReportRow(const ReportRow& other) : word_(other.word_) {
+    if (RowCells* cells = Packing::block(other)) {
+        Packing::point_at(*this, copy_of(cells));
+    }
+}
 
 ReportRow& ReportRow::operator=(const ReportRow& other) {
     if (this != &other) {
-        RowCells* copy = copy_of(other.cells_);
-        release(cells_);
-        cells_ = copy;
+        *this = ReportRow(other);
     }
     return *this;
 }
 
 ReportRow& ReportRow::operator=(ReportRow&& other) noexcept {
     if (this != &other) {
-        release(cells_);
-        cells_ = std::exchange(other.cells_, nullptr);
+        release(Packing::block(*this));
+        word_ = std::exchange(other.word_, {});
     }
     return *this;
 }
 
 ReportRow::~ReportRow() {
-    release(cells_);
+    release(Packing::block(*this));
 }
 
 std::size_t ReportRow::size() const {
-    return cells_ == nullptr ? 0 : cells_->count;
+    if (Packing::holds_inline(*this)) {
+        return 1;
+    }
+    const RowCells* cells = Packing::block(*this);
+    return cells == nullptr ? 0 : cells->count;
 }
 
 std::string_view ReportRow::cell(std::size_t column) const {
-    return column < size() ? cells_->cell(column) : std::string_view();
+    if (Packing::holds_inline(*this)) {
+        return column == 0 ? std::string_view(word_.data() + 1, Packing::inline_size(*this))
+                           : std::string_view();
+    }
+    const RowCells* cells = Packing::block(*this);
+    return cells != nullptr && column < cells->count ? cells->cell(column) : std::string_view();
 }
 
 std::vector<std::string> ReportRow::texts() const {
@@ -198,19 +260,20 @@ std::vector<std::string> ReportRow::texts() const {
 
 void ReportRow::set(std::size_t column, std::string_view text) {
     const auto texts = [this, column, text](std::size_t i) { return i == column ? text : cell(i); };
-    take(build_cells(std::max(size(), column + 1), texts, !styles().empty(), styles_of(*this)));
+    *this =
+        Packing::built(std::max(size(), column + 1), texts, !styles().empty(), styles_of(*this));
 }
 
 void ReportRow::resize(std::size_t count) {
-    const auto texts = [this](std::size_t i) { return cell(i); };
-    take(build_cells(count, texts, !styles().empty(), styles_of(*this)));
+    *this = Packing::built(count, texts_of(*this), !styles().empty(), styles_of(*this));
 }
 
 std::span<const CellStyle> ReportRow::styles() const {
-    if (cells_ == nullptr || !cells_->styled()) {
+    const RowCells* cells = Packing::block(*this);
+    if (cells == nullptr || !cells->styled()) {
         return {};
     }
-    return {cells_->styles(), cells_->count};
+    return {cells->styles(), cells->count};
 }
 
 const CellStyle* ReportRow::style(std::size_t column) const {
@@ -219,16 +282,15 @@ const CellStyle* ReportRow::style(std::size_t column) const {
 }
 
 void ReportRow::set_style(std::size_t column, CellStyle style) {
-    const auto texts = [this](std::size_t i) { return cell(i); };
     const auto styles = [column, style, own = styles_of(*this)](std::size_t i) {
         return i == column ? style : own(i);
     };
-    take(build_cells(std::max(size(), column + 1), texts, true, styles));
+    *this = Packing::built(std::max(size(), column + 1), texts_of(*this), true, styles);
 }
 
 void ReportRow::clear_styles() {
     if (!styles().empty()) {
-        take(unstyled_cells(size(), [this](std::size_t i) { return cell(i); }));
+        *this = Packing::unstyled(size(), texts_of(*this));
     }
 }
 
@@ -245,17 +307,17 @@ bool ReportRow::operator==(const ReportRow& other) const {
 }
 
 SharedRow ReportRow::shared() const {
-    if (cells_ != nullptr && !cells_->shared()) {
-        cells_->flags |= kShared;
+    RowCells* cells = Packing::block(*this);
+    if (cells != nullptr && !cells->shared()) {
+        cells->flags |= kShared;
     }
     SharedRow handle;
     handle.row_ = *this;
     return handle;
 }
 
-void ReportRow::take(RowCells* cells) {
-    release(cells_);
-    cells_ = cells;
+const void* SharedRow::cells_id() const {
+    return ReportRow::Packing::block(row_);
 }
 
 }  // namespace quvolo::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -30,8 +31,9 @@ struct CellStyle {
 // One row's cells and their styles; the styles travel with the row through sorting, copying
 // and filtering. A list holds tens of thousands of rows, so a row keeps its texts back to back
 // in one block with their ends (and its styles after them, only when it has any): a row costs
-// its texts and a few bytes. Rows are written a few times and read many, so every write builds
-// the block anew.
+// its texts and a few bytes. A row of one short unstyled cell, as the one-column value lists
+// hold, keeps its text in place of the block. Rows are written a few times and read many, so
+// every write builds the row anew.
 //
 // A row's cells can be shared (see SharedRow): shared cells are never written again, a copy of
 // the row shares them too, and a write to any of these rows builds a block of its own first.
@@ -42,13 +44,14 @@ class ReportRow {
     ReportRow(std::initializer_list<std::string_view> texts);
     explicit ReportRow(const std::vector<std::string>& texts);
     ReportRow(const ReportRow& other);
-    ReportRow(ReportRow&& other) noexcept : cells_(std::exchange(other.cells_, nullptr)) {}
+    ReportRow(ReportRow&& other) noexcept : word_(std::exchange(other.word_, {})) {}
     ReportRow& operator=(const ReportRow& other);
     ReportRow& operator=(ReportRow&& other) noexcept;
     ~ReportRow();
 
     std::size_t size() const;
-    // An absent cell reads as empty text. The view lasts until the row is next written.
+    // An absent cell reads as empty text. The view lasts until the row is next written,
+    // moved or destroyed.
     std::string_view cell(std::size_t column) const;
     // The texts copied out, one per cell.
     std::vector<std::string> texts() const;
@@ -73,12 +76,14 @@ class ReportRow {
 
   private:
     friend class SharedRow;
+    // Builds rows and reads their word; report_row.cpp defines it.
+    struct Packing;
 
-    // Holds `cells` in place of the ones held now.
-    void take(RowCells* cells);
-
-    // Null for a row without cells.
-    RowCells* cells_ = nullptr;
+    using Word = std::array<char, sizeof(RowCells*)>;
+    // Either a pointer to the row's block, null for a row without cells, or the one short cell
+    // itself: then its first byte is odd, the text's length times two plus one, and the text
+    // follows. A block is aligned, so the pointer's lowest bit is clear.
+    alignas(RowCells*) Word word_{};
 };
 
 // A row as a view hands it out: shared, never written through. Copies hold the same cells.
@@ -88,8 +93,9 @@ class SharedRow {
 
     const ReportRow& operator*() const { return row_; }
     const ReportRow* operator->() const { return &row_; }
-    // The shared cells: handles on the same row name the same cells.
-    const void* cells_id() const { return row_.cells_; }
+    // The shared block: handles on the same row name the same one. Null for a row without a
+    // block (no cells, or one short cell held in the handle itself).
+    const void* cells_id() const;
 
   private:
     friend class ReportRow;

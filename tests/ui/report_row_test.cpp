@@ -36,6 +36,35 @@ TEST(ReportRow, WritesKeepEveryOtherCell) {
     }
 }
 
+// A row of one short cell keeps it without a block; across the size where that stops, every
+// operation reads the same.
+TEST(ReportRow, OneCellRowsOfEveryShortLengthBehaveAlike) {
+    for (const std::string text : {"", "1", "22.59", "1234567", "12345678", "123456789"}) {
+        ReportRow row{text};
+        EXPECT_EQ(row.size(), 1u) << text;
+        EXPECT_EQ(row.cell(0), text);
+        EXPECT_EQ(row.cell(1), "");
+
+        const SharedRow view = row.shared();
+        ReportRow copy = row;
+        row.set(0, "x");
+        EXPECT_EQ(view->cell(0), text);
+        EXPECT_EQ(copy.cell(0), text);
+        EXPECT_EQ(copy, (ReportRow{text}));
+        EXPECT_NE(copy, row);
+
+        copy.set(1, "b");
+        EXPECT_EQ(copy.texts(), (std::vector<std::string>{text, "b"}));
+        copy.resize(1);
+        EXPECT_EQ(copy.texts(), (std::vector<std::string>{text}));
+        copy.set_style(0, kAlarm);
+        EXPECT_EQ(*copy.style(0), kAlarm);
+        EXPECT_EQ(copy.cell(0), text);
+        copy.clear_styles();
+        EXPECT_EQ(copy, (ReportRow{text}));
+    }
+}
+
 TEST(ReportRow, AbsentAndEmptyRowsReadEmpty) {
     const ReportRow none;
     EXPECT_EQ(none.size(), 0u);
