@@ -13,21 +13,28 @@ namespace quvolo::ui {
 
 namespace {
 
-// Where a cell's text ends, counted from the first text byte.
-using End = std::uint32_t;
-
 constexpr std::uint8_t kShared = 1;
 constexpr std::uint8_t kStyled = 2;
+// Ends take four bytes each, for a row with 64 KiB of text or more; else two.
+constexpr std::uint8_t kWideEnds = 4;
 
-static_assert(std::is_trivially_copyable_v<CellStyle> && alignof(CellStyle) <= alignof(End));
+static_assert(std::is_trivially_copyable_v<CellStyle> && alignof(CellStyle) <= 4);
 // A row's one short cell sits in its word after the byte that tags it, the pointer's lowest.
 static_assert(std::endian::native == std::endian::little);
 constexpr std::size_t kInlineBytes = sizeof(RowCells*) - 1;
 
+bool needs_wide_ends(std::size_t text_bytes) {
+    return text_bytes > std::numeric_limits<std::uint16_t>::max();
+}
+
+std::size_t end_bytes(bool wide) {
+    return wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
+}
+
 }  // namespace
 
-// Laid out as this header, then `count` ends, the texts back to back, and, when styled, one
-// style per cell.
+// Laid out as this header, then `count` ends (where each cell's text ends, counted from the
+// first text byte), the texts back to back, and, when styled, one style per cell.
 struct RowCells {
     // Rows that hold these cells: more than one only once they are shared.
     std::atomic<std::uint32_t> holders{1};
@@ -35,27 +42,48 @@ struct RowCells {
     // Written only while one row holds the cells, before they are shared.
     std::uint8_t flags = 0;
 
-    static std::size_t texts_offset(std::size_t count) {
-        return sizeof(RowCells) + count * sizeof(End);
+    static std::size_t texts_offset(std::size_t count, bool wide) {
+        return sizeof(RowCells) + count * end_bytes(wide);
     }
     static std::size_t styles_offset(std::size_t count, std::size_t text_bytes) {
-        const std::size_t end = texts_offset(count) + text_bytes;
+        const std::size_t end = texts_offset(count, needs_wide_ends(text_bytes)) + text_bytes;
         return (end + alignof(CellStyle) - 1) / alignof(CellStyle) * alignof(CellStyle);
     }
     static std::size_t block_size(std::size_t count, std::size_t text_bytes, bool styled) {
         return styled ? styles_offset(count, text_bytes) + count * sizeof(CellStyle)
-                      : texts_offset(count) + text_bytes;
+                      : texts_offset(count, needs_wide_ends(text_bytes)) + text_bytes;
     }
 
     char* base() { return reinterpret_cast<char*>(this); }
     const char* base() const { return reinterpret_cast<const char*>(this); }
-    End* ends() { return reinterpret_cast<End*>(base() + sizeof(RowCells)); }
-    const End* ends() const { return reinterpret_cast<const End*>(base() + sizeof(RowCells)); }
-    char* texts() { return base() + texts_offset(count); }
-    const char* texts() const { return base() + texts_offset(count); }
-    std::size_t text_bytes() const { return ends()[count - 1]; }
+    bool wide() const { return (flags & kWideEnds) != 0; }
     bool styled() const { return (flags & kStyled) != 0; }
     bool shared() const { return (flags & kShared) != 0; }
+
+    std::size_t end(std::size_t column) const {
+        const char* at = base() + sizeof(RowCells) + column * end_bytes(wide());
+        if (wide()) {
+            std::uint32_t end = 0;
+            std::memcpy(&end, at, sizeof end);
+            return end;
+        }
+        std::uint16_t end = 0;
+        std::memcpy(&end, at, sizeof end);
+        return end;
+    }
+    void set_end(std::size_t column, std::size_t end) {
+        char* at = base() + sizeof(RowCells) + column * end_bytes(wide());
+        if (wide()) {
+            const auto wide_end = static_cast<std::uint32_t>(end);
+            std::memcpy(at, &wide_end, sizeof wide_end);
+        } else {
+            const auto narrow_end = static_cast<std::uint16_t>(end);
+            std::memcpy(at, &narrow_end, sizeof narrow_end);
+        }
+    }
+    std::size_t text_bytes() const { return end(count - 1); }
+    char* texts() { return base() + texts_offset(count, wide()); }
+    const char* texts() const { return base() + texts_offset(count, wide()); }
     CellStyle* styles() {
         return reinterpret_cast<CellStyle*>(base() + styles_offset(count, text_bytes()));
     }
@@ -65,8 +93,8 @@ struct RowCells {
     std::size_t size() const { return block_size(count, text_bytes(), styled()); }
 
     std::string_view cell(std::size_t column) const {
-        const End begin = column == 0 ? 0 : ends()[column - 1];
-        return {texts() + begin, ends()[column] - begin};
+        const std::size_t begin = column == 0 ? 0 : end(column - 1);
+        return {texts() + begin, end(column) - begin};
     }
 };
 
@@ -76,12 +104,12 @@ RowCells* allocate_cells(std::size_t count, std::size_t text_bytes, bool styled)
     if (count > std::numeric_limits<decltype(RowCells::count)>::max()) {
         throw std::length_error("a row holds at most 65535 cells");
     }
-    if (text_bytes > std::numeric_limits<End>::max()) {
+    if (text_bytes > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("a row holds at most 4 GiB of text");
     }
     auto* cells = new (::operator new(RowCells::block_size(count, text_bytes, styled))) RowCells;
     cells->count = static_cast<std::uint16_t>(count);
-    cells->flags = styled ? kStyled : 0;
+    cells->flags = (styled ? kStyled : 0) | (needs_wide_ends(text_bytes) ? kWideEnds : 0);
     return cells;
 }
 
@@ -93,7 +121,8 @@ RowCells* copy_of(RowCells* cells) {
     }
     const std::size_t size = cells->size();
     RowCells* copy = allocate_cells(cells->count, cells->text_bytes(), cells->styled());
-    std::memcpy(copy->ends(), cells->ends(), size - sizeof(RowCells));
+    std::memcpy(copy->base() + sizeof(RowCells), cells->base() + sizeof(RowCells),
+                size - sizeof(RowCells));
     return copy;
 }
 
@@ -157,16 +186,15 @@ struct ReportRow::Packing {
             text_bytes += text(i).size();
         }
         RowCells* cells = allocate_cells(count, text_bytes, styled);
-        End* ends = cells->ends();
         char* texts = cells->texts();
-        End end = 0;
+        std::size_t end = 0;
         for (std::size_t i = 0; i < count; ++i) {
             const std::string_view piece = text(i);
             if (!piece.empty()) {
                 std::memcpy(texts + end, piece.data(), piece.size());
             }
-            end += static_cast<End>(piece.size());
-            ends[i] = end;
+            end += piece.size();
+            cells->set_end(i, end);
         }
         if (styled) {
             CellStyle* styles = cells->styles();

@@ -20,6 +20,7 @@ TEST(ReportRow, WritesKeepEveryOtherCell) {
         std::vector<std::string> expected;
     };
     const std::string long_text(300, 'x');
+    const std::string huge_text(70000, 'y');
     const Case cases[] = {
         {"longer", 1, "a much longer middle", {"one", "a much longer middle", "three"}},
         {"shorter", 0, "1", {"1", "two", "three"}},
@@ -27,6 +28,7 @@ TEST(ReportRow, WritesKeepEveryOtherCell) {
         {"same length", 1, "TWO", {"one", "TWO", "three"}},
         {"past the end", 5, "six", {"one", "two", "three", "", "", "six"}},
         {"long", 2, long_text, {"one", "two", long_text}},
+        {"past 64 KiB", 1, huge_text, {"one", huge_text, "three"}},
     };
     for (const auto& c : cases) {
         ReportRow row{"one", "two", "three"};
@@ -63,6 +65,21 @@ TEST(ReportRow, OneCellRowsOfEveryShortLengthBehaveAlike) {
         copy.clear_styles();
         EXPECT_EQ(copy, (ReportRow{text}));
     }
+}
+
+// Offsets past 64 KiB take wider ends; a row crossing that size either way keeps its cells.
+TEST(ReportRow, RowsGrowingPastAndShrinkingBelow64KiBKeepTheirCells) {
+    const std::string half(40000, 'h');
+    ReportRow row{"a", half};
+    row.set_style(2, kAlarm);
+    row.set(2, half);
+    EXPECT_EQ(row.texts(), (std::vector<std::string>{"a", half, half}));
+    EXPECT_EQ(*row.style(2), kAlarm);
+    const ReportRow copy = row;
+    row.set(1, "b");
+    EXPECT_EQ(row.texts(), (std::vector<std::string>{"a", "b", half}));
+    EXPECT_EQ(*row.style(2), kAlarm);
+    EXPECT_EQ(copy.texts(), (std::vector<std::string>{"a", half, half}));
 }
 
 TEST(ReportRow, AbsentAndEmptyRowsReadEmpty) {
