@@ -86,7 +86,8 @@ class ReportRow {
     alignas(RowCells*) Word word_{};
 };
 
-// A row as a view hands it out: shared, never written through. Copies hold the same cells.
+// A row as a view hands it out: shared, never written through. Copies hold the same cells. A
+// cell read through a handle lasts as long as the handle, which may hold a short cell itself.
 class SharedRow {
   public:
     SharedRow() = default;
