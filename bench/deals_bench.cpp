@@ -173,7 +173,7 @@ BENCHMARK(sort_hundred_thousand_rows)->Unit(benchmark::kMillisecond);
 void stable_sort_hundred_thousand_prices(benchmark::State& state) {
     std::vector<double> prices;
     for (const ui::ReportRow& row : hundred_thousand_deal_rows()) {
-        prices.push_back(sort_number(row.cells[kPriceColumn]));
+        prices.push_back(sort_number(row.cell(kPriceColumn)));
     }
     std::vector<double> keys;
     for (auto _ : state) {

@@ -61,9 +61,9 @@ void BM_RowsFromWorkerToWindow(benchmark::State& state) {
         tasks.run_on_worker([&store, rows](std::stop_token) {
             for (int n = 0; n < rows; ++n) {
                 const ReportRow row = deal_row(n);
-                store.insert_row(0, row.cells[0]);
-                for (int column = 1; column < static_cast<int>(row.cells.size()); ++column) {
-                    store.set_cell(0, column, row.cells[column]);
+                store.insert_row(0, row.cell(0));
+                for (std::size_t column = 1; column < row.size(); ++column) {
+                    store.set_cell(0, static_cast<int>(column), row.cell(column));
                 }
             }
         });

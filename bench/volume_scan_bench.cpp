@@ -39,7 +39,7 @@ int read_every_volume_page(ui::WebSource& web, const std::string& host) {
         return web.page(address, {});
     };
     for (const ui::ReportRow& game : volume_catalogue_rows(read(catalogue_address(host)))) {
-        const GameVolumeAddresses addresses = all_volumes_addresses(host, game.cells[2]);
+        const GameVolumeAddresses addresses = all_volumes_addresses(host, game.cell(2));
         const std::int64_t pages = deal_page_count(read(addresses.first_page));
         for (std::int64_t page = 1; pages > 1 && page <= pages; ++page) {
             read(addresses.later_page(page));

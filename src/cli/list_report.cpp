@@ -12,7 +12,7 @@ namespace quvolo::cli {
 namespace {
 
 // A GBK double-byte character takes two columns on a terminal, as it takes two bytes.
-std::string padded(const std::string& gbk, std::size_t width) {
+std::string padded(std::string_view gbk, std::size_t width) {
     return terminal_text(gbk) + std::string(width > gbk.size() ? width - gbk.size() : 0, ' ');
 }
 
@@ -40,9 +40,9 @@ void print_json_rows(std::ostream& out, const ui::ReportList& list) {
     const auto rows = list.shared_rows();
     for (std::size_t row = 0; row < rows.size(); ++row) {
         out << (row ? ",\n  [" : "\n  [");
-        const std::vector<std::string>& cells = rows[row]->cells;
+        const ui::ReportRow& cells = *rows[row];
         for (std::size_t column = 0; column < cells.size(); ++column) {
-            out << (column ? ", " : "") << json_string(cells[column]);
+            out << (column ? ", " : "") << json_string(cells.cell(column));
         }
         out << "]";
     }
@@ -74,22 +74,21 @@ void print_list_table(std::ostream& out, const ui::ReportList& list) {
         widths.push_back(title.size());
     }
     for (const auto& row : rows) {
-        for (std::size_t column = 0; column < row->cells.size() && column < widths.size();
-             ++column) {
-            widths[column] = std::max(widths[column], row->cells[column].size());
+        for (std::size_t column = 0; column < row->size() && column < widths.size(); ++column) {
+            widths[column] = std::max(widths[column], row->cell(column).size());
         }
     }
-    const auto print_row = [&](const std::vector<std::string>& cells) {
+    const auto print_row = [&](const ui::ReportRow& cells) {
         for (std::size_t column = 0; column < cells.size() && column < widths.size(); ++column) {
             out << (column ? "  " : "")
-                << (column + 1 == widths.size() ? terminal_text(cells[column])
-                                                : padded(cells[column], widths[column]));
+                << (column + 1 == widths.size() ? terminal_text(cells.cell(column))
+                                                : padded(cells.cell(column), widths[column]));
         }
         out << "\n";
     };
-    print_row(titles);
+    print_row(ui::ReportRow(titles));
     for (const auto& row : rows) {
-        print_row(row->cells);
+        print_row(*row);
     }
 }
 

@@ -23,8 +23,8 @@ std::vector<std::pair<int, int>> highlighted_cells(const ui::ReportList& list) {
     std::vector<std::pair<int, int>> cells;
     const auto rows = list.rows();
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (std::size_t column = 0; column < rows[row].styles.size(); ++column) {
-            if (rows[row].styles[column].background) {
+        for (std::size_t column = 0; column < rows[row].styles().size(); ++column) {
+            if (rows[row].styles()[column].background) {
                 cells.emplace_back(static_cast<int>(row), static_cast<int>(column));
             }
         }

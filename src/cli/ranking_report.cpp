@@ -22,10 +22,10 @@ std::vector<RankingShown> rankings_of(const RankingTabControls& tab) {
             {"items", "装备交易排行榜(含重复物品)", tab.超级列表框_装备交易排行榜}};
 }
 
-void print_json_cells(std::ostream& out, const std::vector<std::string>& cells) {
+void print_json_cells(std::ostream& out, const ui::ReportRow& cells) {
     out << "[";
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        out << (i ? ", " : "") << json_string(cells[i]);
+        out << (i ? ", " : "") << json_string(cells.cell(i));
     }
     out << "]";
 }
@@ -61,7 +61,7 @@ void print_rankings_json(std::ostream& out, const RankingTabControls& tab,
         const auto rows = ranking.list.rows();
         for (std::size_t row = 0; row < rows.size(); ++row) {
             out << (row ? ",\n  " : "\n  ");
-            print_json_cells(out, rows[row].cells);
+            print_json_cells(out, rows[row]);
         }
         out << "]";
     }
@@ -90,7 +90,7 @@ void print_rankings_tables(std::ostream& out, const RankingTabControls& tab,
         }
         rows.push_back(std::move(titles));
         for (const ui::ReportRow& row : ranking.list.rows()) {
-            rows.push_back(row.cells);
+            rows.push_back(row.texts());
             // The place is shown as a badge in the window.
             rows.back().at(0) = std::to_string(rows.size() - 1);
         }

@@ -52,9 +52,8 @@ void filter_deals_by_date(const DayFilterControls& controls, const DateTime& day
 
     std::vector<ui::SharedRow> kept;
     for (ui::SharedRow& row : controls.成交信息复制1.shared_rows()) {
-        const std::optional<DateTime> deal = row->cells.size() > kDealTimeColumn
-                                                 ? deal_day(row->cells[kDealTimeColumn])
-                                                 : std::nullopt;
+        const std::optional<DateTime> deal =
+            row->size() > kDealTimeColumn ? deal_day(row->cell(kDealTimeColumn)) : std::nullopt;
         if (deal && same_day(*deal, day)) {
             kept.push_back(std::move(row));
         }

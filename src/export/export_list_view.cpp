@@ -119,8 +119,7 @@ std::optional<std::string> fill_cells(TextWorkbook& book, const std::vector<std:
         const ui::ReportRow& row = *rows[j];
         for (int column : columns) {
             const auto at = static_cast<std::size_t>(column);
-            if (auto refusal =
-                    cells.add(at < row.cells.size() ? std::string_view(row.cells[at]) : "")) {
+            if (auto refusal = cells.add(row.cell(at))) {
                 return refusal;
             }
         }

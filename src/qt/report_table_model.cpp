@@ -47,8 +47,8 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     const auto column = static_cast<std::size_t>(index.column());
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        const std::vector<std::string>& cells = rows_[row]->cells;
-        const QString text = column < cells.size() ? to_qstring(cells[column]) : QString();
+        const ui::ReportRow& cells = *rows_[row];
+        const QString text = column < cells.size() ? to_qstring(cells.cell(column)) : QString();
         // A tooltip guesses at markup; cells come from the network, so they are escaped into
         // a paragraph of our own and always read as the plain text they are.
         return role == Qt::DisplayRole ? text : plain_tooltip(text);

@@ -14,10 +14,7 @@ int MemoryReportList::insert_row(int position, std::string_view first_cell) {
         std::lock_guard lock(mutex_);
         const int count = static_cast<int>(rows_.size());
         at = (position < 0 || position >= count) ? count : position;
-        ReportRow row;
-        row.cells.resize(std::max<std::size_t>(columns_.size(), 1));
-        row.cells[0] = first_cell;
-        rows_.insert(rows_.begin() + at, slot_of(std::move(row)));
+        rows_.insert(rows_.begin() + at, fitted(ReportRow{first_cell}));
         if (selected_ >= at) {
             ++selected_;
         }
@@ -28,25 +25,15 @@ int MemoryReportList::insert_row(int position, std::string_view first_cell) {
 
 bool MemoryReportList::has_cell(int row, int column) const {
     return row >= 0 && row < static_cast<int>(rows_.size()) && column >= 0 &&
-           column < static_cast<int>(rows_[row].row->cells.size());
+           column < static_cast<int>(rows_[row].size());
 }
 
-ReportRow& MemoryReportList::writable(int row) {
-    Slot& slot = rows_[row];
-    if (slot.held) {
-        slot.row = std::make_shared<ReportRow>(*slot.row);
-        slot.held = false;
-    }
-    return *slot.row;
-}
-
-MemoryReportList::Slot MemoryReportList::slot_of(ReportRow row) const {
+ReportRow MemoryReportList::fitted(ReportRow row) const {
     const std::size_t width = std::max<std::size_t>(columns_.size(), 1);
-    row.cells.resize(width);
-    if (!row.styles.empty()) {
-        row.styles.resize(width);
+    if (row.size() != width) {
+        row.resize(width);
     }
-    return {std::make_shared<ReportRow>(std::move(row))};
+    return row;
 }
 
 void MemoryReportList::set_cell(int row, int column, std::string_view text) {
@@ -55,14 +42,15 @@ void MemoryReportList::set_cell(int row, int column, std::string_view text) {
         if (!has_cell(row, column)) {
             return;
         }
-        writable(row).cells[column] = text;
+        rows_[row].set(static_cast<std::size_t>(column), text);
     }
     notify_change();
 }
 
 std::string MemoryReportList::cell(int row, int column) const {
     std::lock_guard lock(mutex_);
-    return has_cell(row, column) ? rows_[row].row->cells[column] : std::string();
+    return has_cell(row, column) ? std::string(rows_[row].cell(static_cast<std::size_t>(column)))
+                                 : std::string();
 }
 
 void MemoryReportList::delete_row(int row) {
@@ -125,9 +113,7 @@ void MemoryReportList::set_cell_style(int row, int column, CellStyle style) {
         if (!has_cell(row, column)) {
             return;
         }
-        ReportRow& written = writable(row);
-        written.styles.resize(written.cells.size());
-        written.styles[column] = style;
+        rows_[row].set_style(static_cast<std::size_t>(column), style);
     }
     notify_change();
 }
@@ -137,17 +123,15 @@ CellStyle MemoryReportList::cell_style(int row, int column) const {
     if (!has_cell(row, column)) {
         return {};
     }
-    const CellStyle* style = rows_[row].row->style(column);
+    const CellStyle* style = rows_[row].style(static_cast<std::size_t>(column));
     return style ? *style : CellStyle{};
 }
 
 void MemoryReportList::clear_styles() {
     {
         std::lock_guard lock(mutex_);
-        for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
-            if (!rows_[row].row->styles.empty()) {
-                writable(row).styles.clear();
-            }
+        for (ReportRow& row : rows_) {
+            row.clear_styles();
         }
     }
     notify_change();
@@ -155,26 +139,21 @@ void MemoryReportList::clear_styles() {
 
 std::vector<ReportRow> MemoryReportList::rows() const {
     std::lock_guard lock(mutex_);
-    std::vector<ReportRow> copies;
-    copies.reserve(rows_.size());
-    for (const Slot& slot : rows_) {
-        copies.push_back(*slot.row);
-    }
-    return copies;
+    return {rows_.begin(), rows_.end()};
 }
 
 void MemoryReportList::replace_rows(std::vector<ReportRow> rows) {
-    std::deque<Slot> slots;
+    std::deque<ReportRow> fitting;
     for (auto& row : rows) {
-        slots.push_back(slot_of(std::move(row)));
+        fitting.push_back(fitted(std::move(row)));
     }
-    take_rows(std::move(slots));
+    take_rows(std::move(fitting));
 }
 
-void MemoryReportList::take_rows(std::deque<Slot> slots) {
+void MemoryReportList::take_rows(std::deque<ReportRow> rows) {
     {
         std::lock_guard lock(mutex_);
-        rows_.swap(slots);
+        rows_.swap(rows);
         selected_ = -1;
     }
     notify_change();
@@ -184,35 +163,27 @@ std::vector<SharedRow> MemoryReportList::shared_rows() const {
     std::lock_guard lock(mutex_);
     std::vector<SharedRow> view;
     view.reserve(rows_.size());
-    for (const Slot& slot : rows_) {
-        slot.held = true;
-        view.push_back(slot.row);
+    for (const ReportRow& row : rows_) {
+        view.push_back(row.shared());
     }
     return view;
 }
 
 void MemoryReportList::replace_shared_rows(std::vector<SharedRow> rows) {
-    const std::size_t width = std::max<std::size_t>(columns_.size(), 1);
-    std::deque<Slot> slots;
-    for (SharedRow& row : rows) {
-        // Rows of another list's width are made to fit, which needs a copy of their own.
-        if (row->cells.size() != width) {
-            slots.push_back(slot_of(*row));
-        } else {
-            slots.push_back({std::const_pointer_cast<ReportRow>(std::move(row)), true});
-        }
+    std::deque<ReportRow> held;
+    for (const SharedRow& row : rows) {
+        // A copy shares the row's cells; one of another list's width is made to fit, which
+        // gives it cells of its own.
+        held.push_back(fitted(*row));
     }
-    take_rows(std::move(slots));
+    take_rows(std::move(held));
 }
 
 void MemoryReportList::read_column(int column,
                                    const std::function<void(std::string_view)>& read) const {
     std::lock_guard lock(mutex_);
-    for (const Slot& slot : rows_) {
-        const std::vector<std::string>& cells = slot.row->cells;
-        const bool present = column >= 0 && static_cast<std::size_t>(column) < cells.size();
-        read(present ? std::string_view(cells[static_cast<std::size_t>(column)])
-                     : std::string_view());
+    for (const ReportRow& row : rows_) {
+        read(column >= 0 ? row.cell(static_cast<std::size_t>(column)) : std::string_view());
     }
 }
 
@@ -223,8 +194,8 @@ void MemoryReportList::reorder_rows(const std::vector<int>& order) {
             return;
         }
         // Moved out and back, so that no row is copied and no block of the deque reallocated.
-        std::vector<Slot> taken(std::make_move_iterator(rows_.begin()),
-                                std::make_move_iterator(rows_.end()));
+        std::vector<ReportRow> taken(std::make_move_iterator(rows_.begin()),
+                                     std::make_move_iterator(rows_.end()));
         auto to = rows_.begin();
         for (const int row : order) {
             *to++ = std::move(taken[static_cast<std::size_t>(row)]);

@@ -36,23 +36,18 @@ class MemoryReportList : public ReportList, public ChangeNotifier {
     const std::vector<ReportColumn>& columns() const { return columns_; }
 
   private:
-    // A row and whether a view holds it: a held row is never written, but copied first.
-    struct Slot {
-        std::shared_ptr<ReportRow> row;
-        mutable bool held = false;
-    };
-
     bool has_cell(int row, int column) const;
     bool is_permutation_of_rows(const std::vector<int>& order) const;
-    ReportRow& writable(int row);
-    Slot slot_of(ReportRow row) const;
+    // The row made as wide as the list.
+    ReportRow fitted(ReportRow row) const;
     // The whole list, replaced at once.
-    void take_rows(std::deque<Slot> slots);
+    void take_rows(std::deque<ReportRow> rows);
 
     const std::vector<ReportColumn> columns_;
     mutable std::mutex mutex_;
-    // Results arrive at the top: a deque takes them there without moving the rows below.
-    std::deque<Slot> rows_;
+    // Results arrive at the top: a deque takes them there without moving the rows below. A row
+    // handed out to a view is shared, so the list's next write to it copies it first.
+    std::deque<ReportRow> rows_;
     int selected_ = -1;
 };
 

@@ -1,46 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <initializer_list>
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/report_row.h"
+
 namespace quvolo::ui {
-
-// 0xRRGGBB.
-using Colour = std::uint32_t;
-
-// A cell's own colours; an absent one is the list's own.
-struct CellStyle {
-    std::optional<Colour> text;
-    std::optional<Colour> background;
-
-    bool operator==(const CellStyle&) const = default;
-};
-
-// One row's cells and their styles; the styles travel with the row through sorting, copying
-// and filtering.
-struct ReportRow {
-    std::vector<std::string> cells;
-    // Empty when no cell has a style of its own; else one entry per cell.
-    std::vector<CellStyle> styles;
-
-    ReportRow() = default;
-    ReportRow(std::initializer_list<std::string> texts) : cells(texts) {}
-    explicit ReportRow(std::vector<std::string> texts) : cells(std::move(texts)) {}
-
-    const CellStyle* style(std::size_t column) const {
-        return column < styles.size() ? &styles[column] : nullptr;
-    }
-    bool operator==(const ReportRow&) const = default;
-};
-
-// A row as a view hands it out: shared, never written through.
-using SharedRow = std::shared_ptr<const ReportRow>;
 
 struct ReportColumn {
     std::string title;

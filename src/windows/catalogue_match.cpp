@@ -9,8 +9,8 @@ std::string matching_game_id(const std::vector<ui::ReportRow>& catalogue, std::s
         return {};
     }
     for (const ui::ReportRow& game : catalogue) {
-        if (game.cells.size() > 2 && find_text(game.cells[1], name, 1, true) != -1) {
-            return game.cells[2];
+        if (game.size() > 2 && find_text(game.cell(1), name, 1, true) != -1) {
+            return std::string(game.cell(2));
         }
     }
     return {};

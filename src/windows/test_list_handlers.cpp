@@ -116,7 +116,8 @@ void TestListHandlers::match_catalogue_ids(bool page_read, std::stop_token stop)
         if (stop.stop_requested()) {
             return;
         }
-        ids[row.cells[kTestSerialColumn]] = matching_game_id(catalogue, row.cells[kTestNameColumn]);
+        ids[std::string(row.cell(kTestSerialColumn))] =
+            matching_game_id(catalogue, row.cell(kTestNameColumn));
     }
     {
         std::lock_guard lock(rows_mutex_);

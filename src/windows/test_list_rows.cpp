@@ -37,18 +37,18 @@ std::vector<ui::ReportRow> test_list_rows(std::string_view page) {
     ui::ListBudget budget(ui::mebibytes(ui::kListBudgetMiB));
     const int count = std::min(matcher.match_count(), kMostTestListRows);
     for (int k = 1; k <= count; ++k) {
-        ui::ReportRow row;
-        row.cells.reserve(kTestCountColumn + 1);
-        row.cells.push_back(std::to_string(k));
+        std::vector<std::string> cells;
+        cells.reserve(kTestCountColumn + 1);
+        cells.push_back(std::to_string(k));
         std::size_t bytes = 0;
         for (const int group : kColumnGroups) {
-            row.cells.push_back(matcher.submatch_text(k, group));
-            bytes += row.cells.back().size();
+            cells.push_back(matcher.submatch_text(k, group));
+            bytes += cells.back().size();
         }
-        if (!budget.take(bytes, row.cells.size())) {
+        if (!budget.take(bytes, cells.size())) {
             break;
         }
-        rows.push_back(std::move(row));
+        rows.emplace_back(cells);
     }
     return rows;
 }

@@ -123,7 +123,7 @@ TEST(DealQueryOnDemo, ATraderChoosesNarrowsRestoresSortsAndCollects) {
     ASSERT_TRUE(day);
     const auto all_rows = tab.成交信息.rows();
     const long on_that_day = std::count_if(all_rows.begin(), all_rows.end(), [&](const auto& row) {
-        return deal_day(row.cells[6]) == day;
+        return deal_day(row.cell(6)) == day;
     });
     tab.日期框1.set_date(*day);
     rig.handlers.day_changed();

@@ -90,7 +90,7 @@ TEST(FaultMatrix, TheCrawlEndsWithFiguresOfItsRowsAndReportsUnreadPages) {
         } else {
             // The sequence numbers run down to one without a gap: no row was lost on the way.
             for (std::size_t row = 0; row < rows.size(); ++row) {
-                EXPECT_EQ(rows[row].cells[0], std::to_string(rows.size() - row));
+                EXPECT_EQ(rows[row].cell(0), std::to_string(rows.size() - row));
             }
         }
     }

@@ -49,10 +49,11 @@ std::unique_ptr<ui::MemoryReportList> gbk_list(const std::vector<std::string>& t
     auto list = std::make_unique<ui::MemoryReportList>(std::move(columns));
     std::vector<ui::ReportRow> gbk_rows;
     for (const auto& row : rows) {
-        ui::ReportRow& gbk_row = gbk_rows.emplace_back();
+        std::vector<std::string> gbk_cells;
         for (const std::string& cell : row) {
-            gbk_row.cells.push_back(utf8_to_gbk(cell));
+            gbk_cells.push_back(utf8_to_gbk(cell));
         }
+        gbk_rows.emplace_back(gbk_cells);
     }
     list->replace_rows(std::move(gbk_rows));
     return list;

@@ -60,9 +60,9 @@ struct DemoCrawl {
     void collect(std::map<std::string, std::string>& days) const {
         const auto rows = c.deal.成交信息.shared_rows();
         for (const auto& row : rows) {
-            const std::string& address = row->cells[kDealAddressColumn];
+            const std::string address(row->cell(kDealAddressColumn));
             const std::string path = address.substr(address.find('/', address.find("://") + 3));
-            days[path] = row->cells[kDealTimeColumn].substr(0, 8);
+            days[path] = row->cell(kDealTimeColumn).substr(0, 8);
         }
     }
 };

@@ -12,7 +12,7 @@ MemoryReportList two_column_list() {
 std::vector<std::string> first_column(const MemoryReportList& list) {
     std::vector<std::string> cells;
     for (const auto& row : list.rows()) {
-        cells.push_back(row.cells[0]);
+        cells.emplace_back(row.cell(0));
     }
     return cells;
 }
@@ -62,7 +62,7 @@ TEST(MemoryReportList, SelectionFollowsItsRowThroughInsertsAndDeletes) {
 TEST(MemoryReportList, ReplacedRowsArePaddedToTheColumnCount) {
     auto list = two_column_list();
     list.replace_rows({{"only"}});
-    EXPECT_EQ(list.rows().front().cells.size(), 2u);
+    EXPECT_EQ(list.rows().front().size(), 2u);
     EXPECT_EQ(list.cell(0, 1), "");
 }
 
@@ -87,7 +87,7 @@ TEST(MemoryReportList, CellStylesStayWithTheirRow) {
 
     list.clear_styles();
     EXPECT_EQ(list.cell_style(0, 1), CellStyle{});
-    EXPECT_TRUE(list.rows().front().styles.empty());
+    EXPECT_TRUE(list.rows().front().styles().empty());
 }
 
 TEST(MemoryReportList, ReorderMovesWholeRowsAndRefusesAnythingButAPermutation) {
@@ -135,12 +135,12 @@ TEST(MemoryReportList, SharedRowsAreHeldOnceAndAViewNeverChangesUnderItsHolder) 
     copy.replace_shared_rows(list.shared_rows());
     const std::vector<SharedRow> view = list.shared_rows();
     // The copy and the view hold the list's very rows, not copies of them.
-    EXPECT_EQ(copy.shared_rows()[0].get(), view[0].get());
+    EXPECT_EQ(copy.shared_rows()[0].cells_id(), view[0].cells_id());
 
     list.set_cell(0, 1, "changed");
     list.set_cell_style(1, 0, {.text = 0xFF0000});
     copy.set_cell(1, 1, "mine");
-    EXPECT_EQ(view[0]->cells[1], "x");
+    EXPECT_EQ(view[0]->cell(1), "x");
     EXPECT_EQ(view[1]->style(0), nullptr);
     EXPECT_EQ(list.cell(0, 1), "changed");
     EXPECT_EQ(list.cell(1, 1), "y");
@@ -150,7 +150,7 @@ TEST(MemoryReportList, SharedRowsAreHeldOnceAndAViewNeverChangesUnderItsHolder) 
     // Rows of another width are made to fit.
     MemoryReportList wider({{"a"}, {"b"}, {"c"}});
     wider.replace_shared_rows(list.shared_rows());
-    EXPECT_EQ(wider.rows()[0].cells, (std::vector<std::string>{"1", "changed", ""}));
+    EXPECT_EQ(wider.rows()[0].texts(), (std::vector<std::string>{"1", "changed", ""}));
 }
 
 }  // namespace

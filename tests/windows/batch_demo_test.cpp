@@ -97,17 +97,17 @@ TEST(BatchWindowsOnDemo, TheTestListMatchesNamesInAnyCaseAndScansThem) {
     const std::vector<ui::ReportRow> catalogue = c.超级列表框_Tovana游戏列表.rows();
     int matched = 0, unmatched = 0, other_case = 0;
     for (const ui::ReportRow& row : c.新游测试行情.rows()) {
-        const std::string& name = row.cells[3];
-        const std::string& id = row.cells[11];
+        const std::string name(row.cell(3));
+        const std::string id(row.cell(11));
         if (id.empty()) {
             ++unmatched;
             continue;
         }
         ++matched;
         for (const ui::ReportRow& game : catalogue) {
-            if (game.cells[2] == id) {
-                EXPECT_NE(find_text(game.cells[1], name, 1, true), -1) << utf8(name);
-                other_case += find_text(game.cells[1], name) == -1;
+            if (game.cell(2) == id) {
+                EXPECT_NE(find_text(game.cell(1), name, 1, true), -1) << utf8(name);
+                other_case += find_text(game.cell(1), name) == -1;
             }
         }
     }
@@ -119,9 +119,9 @@ TEST(BatchWindowsOnDemo, TheTestListMatchesNamesInAnyCaseAndScansThem) {
     handlers.start_clicked();
     demo.tasks.wait_all();
     for (const ui::ReportRow& row : c.新游测试行情.rows()) {
-        const std::string volume = utf8(row.cells[10]);
+        const std::string volume = utf8(row.cell(10));
         EXPECT_TRUE(volume == "暂无交易" || text_to_number(volume) > 0) << volume;
-        if (row.cells[11].empty()) {
+        if (row.cell(11).empty()) {
             EXPECT_EQ(volume, "暂无交易");
         }
     }

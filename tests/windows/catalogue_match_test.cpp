@@ -47,7 +47,7 @@ TEST(TestListRows, TakeTheTenGroupsOfEachRowButTheLinkText) {
         test_list_rows(gbk(portal_list_page({"星河", "天龙OL"})));
     ASSERT_EQ(rows.size(), 2u);
     std::vector<std::string> second;
-    for (const std::string& cell : rows[1].cells) {
+    for (const std::string& cell : rows[1].texts()) {
         second.push_back(utf8(cell));
     }
     EXPECT_EQ(second, (std::vector<std::string>{"2", "2025-05-03", "/game/20002/", "天龙OL",
