@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace quvolo {
@@ -83,7 +84,8 @@ std::size_t bisection_position(std::size_t count, std::size_t group_start, std::
 
 struct GroupPlacement {
     // Where each key is inserted among the keys of its group placed before it.
-    std::vector<std::size_t> offsets;
+    // Offsets within a group are below the row count, itself an int: half the room of size_t.
+    std::vector<std::uint32_t> offsets;
     std::vector<std::size_t> group_sizes;
 };
 
@@ -91,7 +93,7 @@ GroupPlacement offsets_in_groups(const std::vector<int>& groups) {
     const int group_count =
         groups.empty() ? 0 : *std::max_element(groups.begin(), groups.end()) + 1;
     FenwickCounts placed(static_cast<std::size_t>(group_count));
-    GroupPlacement placement{std::vector<std::size_t>(groups.size()),
+    GroupPlacement placement{std::vector<std::uint32_t>(groups.size()),
                              std::vector<std::size_t>(static_cast<std::size_t>(group_count))};
     int lowest = group_count;
     int highest = -1;
@@ -100,13 +102,14 @@ GroupPlacement offsets_in_groups(const std::vector<int>& groups) {
         const auto g = static_cast<std::size_t>(group);
         std::size_t& size = placement.group_sizes[g];
         if (group >= highest) {
-            placement.offsets[count] = size;
+            placement.offsets[count] = static_cast<std::uint32_t>(size);
         } else if (group <= lowest || size == 0) {
             // A group with no key placed yet has one slot: the bisection ends right at it.
             placement.offsets[count] = 0;
         } else {
             const std::size_t start = placed.sum_below(g);
-            placement.offsets[count] = bisection_position(count, start, start + size) - start;
+            placement.offsets[count] =
+                static_cast<std::uint32_t>(bisection_position(count, start, start + size) - start);
         }
         placed.add(g, 1);
         ++size;
@@ -119,7 +122,7 @@ GroupPlacement offsets_in_groups(const std::vector<int>& groups) {
 // Up to this many keys, a group's rows are inserted one after another into their slots.
 constexpr std::size_t kShortGroup = 32;
 
-void insert_in_turn(std::span<const int> placed, const std::vector<std::size_t>& offsets,
+void insert_in_turn(std::span<const int> placed, const std::vector<std::uint32_t>& offsets,
                     std::span<int> slots) {
     for (std::size_t count = 0; count < placed.size(); ++count) {
         const int row = placed[count];
@@ -132,7 +135,7 @@ void insert_in_turn(std::span<const int> placed, const std::vector<std::size_t>&
 
 // Backwards, a key inserted at offset p ends in the (p+1)-th slot of its group that no later
 // key took.
-void fill_backwards(std::span<const int> placed, const std::vector<std::size_t>& offsets,
+void fill_backwards(std::span<const int> placed, const std::vector<std::uint32_t>& offsets,
                     std::span<int> slots, FenwickCounts& free_slots) {
     free_slots.reset_to_ones(placed.size());
     for (std::size_t i = placed.size(); i-- > 0;) {

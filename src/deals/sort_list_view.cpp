@@ -64,9 +64,11 @@ std::vector<int> placed_one_by_one(const std::vector<Key>& keys, Compare compare
 
 // The same order, from the keys' tie groups where equality is transitive on the keys.
 template <class Key, class Compare>
-std::vector<int> bisection_order(const std::vector<std::pair<Key, int>>& sorted,
+std::vector<int> bisection_order(std::vector<std::pair<Key, int>> sorted,
                                  const std::vector<Key>& keys, Compare compare) {
-    if (const std::optional<std::vector<int>> groups = tie_groups(sorted, compare)) {
+    const std::optional<std::vector<int>> groups = tie_groups(sorted, compare);
+    sorted = {};  // the groups say all the placement needs of it
+    if (groups) {
         return bisection_order_of_groups(*groups);
     }
     return placed_one_by_one(keys, compare);
