@@ -2,6 +2,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -117,6 +118,29 @@ void web_source_reads_of_the_crawl(benchmark::State& state) {
     });
 }
 BENCHMARK(web_source_reads_of_the_crawl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The crawl's own work: the same pages, read beforehand and handed over from memory, cut,
+// written, summarized and copied, so that the crawl's cost beyond its reads stands alone.
+void crawl_hundred_pages_read_beforehand(benchmark::State& state) {
+    const HundredPageGame* game = shared_game(state);
+    if (game == nullptr) {
+        return;
+    }
+    CurlWebSource web;
+    std::map<std::string, std::string> pages;
+    for (const std::string& address : crawl_once(*game, pages_of(web)).addresses) {
+        pages.try_emplace(address, web.page(address, {}));
+    }
+    const PageReader from_memory = [&pages](const std::string& address, std::stop_token) {
+        return pages.at(address);
+    };
+    CrawlRun run;
+    for (auto _ : state) {
+        run = crawl_once(*game, from_memory);
+    }
+    state.counters["rows"] = run.rows;
+}
+BENCHMARK(crawl_hundred_pages_read_beforehand)->Unit(benchmark::kMillisecond);
 
 // What the crawl does with one page of 80 deals between reading it and writing its rows.
 void cut_a_deal_page(benchmark::State& state) {

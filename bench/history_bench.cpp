@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <random>
 
@@ -39,24 +40,33 @@ std::string deal_time(int n) {
 
 // A crawl's pages of cut deals (GBK cells in the crawl's pass order) as the demo's pages give
 // them: title, address (an order number of no order), unit price, place, type, price, time.
-std::vector<std::vector<DealCells>> crawl_pages(int run) {
+// The cells view the texts kept beside them, as a crawl's view its page.
+struct CutPages {
+    std::deque<std::vector<std::string>> texts;
+    std::vector<std::vector<DealCells>> pages;
+};
+
+CutPages crawl_pages(int run) {
     std::mt19937 random(7 + run);
-    std::vector<std::vector<DealCells>> pages(kCrawlPages);
+    CutPages cut;
+    cut.pages.resize(kCrawlPages);
     int n = 0;
-    for (auto& page : pages) {
+    for (auto& page : cut.pages) {
         for (int d = 0; d < kDealsPerPage; ++d, ++n) {
             const int cents = 1000 + static_cast<int>(random() % 500000);
             const std::string price =
                 std::to_string(cents / 100) + "." + std::to_string(cents % 100);
-            page.push_back({utf8_to_gbk("【秒发】500000游戏币 安全放心"),
-                            "http://127.0.0.1:8901/detail/1030/" + std::to_string(run) +
-                                std::to_string(random()) + ".shtml",
-                            "0.00" + std::to_string(cents % 97 + 10) + utf8_to_gbk("元/万金"),
-                            utf8_to_gbk("暗黑破坏神3/华南区/龙城"), utf8_to_gbk("游戏币"), price,
-                            deal_time(n)});
+            const std::vector<std::string>& texts = cut.texts.emplace_back(std::vector<std::string>{
+                utf8_to_gbk("【秒发】500000游戏币 安全放心"),
+                "http://127.0.0.1:8901/detail/1030/" + std::to_string(run) +
+                    std::to_string(random()) + ".shtml",
+                "0.00" + std::to_string(cents % 97 + 10) + utf8_to_gbk("元/万金"),
+                utf8_to_gbk("暗黑破坏神3/华南区/龙城"), utf8_to_gbk("游戏币"), price,
+                deal_time(n)});
+            page.emplace_back(texts.begin(), texts.end());
         }
     }
-    return pages;
+    return cut;
 }
 
 // What a crawl's thread pays for the history: each page's deals made into records and pushed
@@ -70,13 +80,13 @@ class DroppingWriter : public history::HistoryWriter {
 };
 
 void crawl_thread_cost_of_a_114_page_crawl(benchmark::State& state) {
-    const auto pages = crawl_pages(0);
+    const CutPages cut = crawl_pages(0);
     DroppingWriter writer;
     history::HistoryRecorder recorder(writer, nullptr);
     DealQueryIds ids;
     ids.game = "1030";
     for (auto _ : state) {
-        for (const auto& page : pages) {
+        for (const auto& page : cut.pages) {
             recorder.record_deals(deal_records(page, ids));
         }
         state.PauseTiming();
@@ -91,7 +101,8 @@ std::vector<std::vector<history::DealRecord>> crawl_records(int run) {
     DealQueryIds ids;
     ids.game = "1030";
     std::vector<std::vector<history::DealRecord>> batches;
-    for (const auto& page : crawl_pages(run)) {
+    const CutPages cut = crawl_pages(run);
+    for (const auto& page : cut.pages) {
         batches.push_back(deal_records(page, ids));
     }
     return batches;

@@ -1,5 +1,6 @@
 #include "deals/crawl_deals.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -32,32 +33,51 @@ std::string query_target(const DealChoiceLists& choices) {
 }
 
 // Each value goes in as the second row, so the first deal's value stays on top and the others
-// follow from the latest back.
-void insert_value(ui::ReportList& values, const std::string& value) {
-    values.insert_row(1, value);
+// follow from the latest back: the rows insert_row(1, value) would leave, one value after the
+// other, written at once.
+void insert_values(ui::ReportList& values, const std::vector<std::string>& texts) {
+    auto next = texts.begin();
+    if (next != texts.end() && values.row_count() == 0) {
+        values.insert_rows(0, {ui::ReportRow{*next++}});
+    }
+    std::vector<ui::ReportRow> rows;
+    rows.reserve(static_cast<std::size_t>(texts.end() - next));
+    for (auto text = texts.rbegin(); text.base() != next; ++text) {
+        rows.push_back(ui::ReportRow{*text});
+    }
+    values.insert_rows(1, std::move(rows));
 }
 
-// Puts one page's deals on top of the list, numbered from offset + 1 up, the page's first deal
-// on top, and fills their cells one field at a time.
+// Puts one page's deals on top of the list, the page's first deal on top numbered offset +
+// count, down to offset + 1, and each deal's price and unit-price values into the value lists.
+// Each page's rows are written whole, in one write: the lists then hold what filling the cells
+// one field at a time over the page leaves, at a fraction of the cost.
 void add_page_rows(const std::vector<DealCells>& deals, std::int64_t offset,
                    const DealCrawlControls& controls) {
-    const int count = static_cast<int>(deals.size());
-    for (int j = 1; j <= count; ++j) {
-        controls.成交信息.insert_row(0, std::to_string(offset + j));
-    }
     const std::vector<DealField>& fields = deal_field_passes();
-    for (std::size_t pass = 0; pass < fields.size(); ++pass) {
-        const int column = fields[pass].column;
-        for (int j = 0; j < count; ++j) {
-            const std::string& cell = deals[j][pass];
-            controls.成交信息.set_cell(j, column, cell);
-            if (column == kDealUnitPriceColumn) {
-                insert_value(controls.单价_隐, unit_price_value(cell));
-            } else if (column == kDealPriceColumn) {
-                insert_value(controls.总合_隐, price_value(cell));
+    const auto count = static_cast<std::int64_t>(deals.size());
+    std::vector<ui::ReportRow> rows;
+    std::vector<std::string> unit_prices;
+    std::vector<std::string> prices;
+    rows.reserve(deals.size());
+    std::array<std::string_view, kDealRowColumns> cells{};
+    for (std::size_t j = 0; j < deals.size(); ++j) {
+        const std::string number = std::to_string(offset + count - static_cast<std::int64_t>(j));
+        cells[0] = number;
+        for (std::size_t pass = 0; pass < fields.size(); ++pass) {
+            const std::string_view cell = deals[j][pass];
+            cells[static_cast<std::size_t>(fields[pass].column)] = cell;
+            if (fields[pass].column == kDealUnitPriceColumn) {
+                unit_prices.push_back(unit_price_value(cell));
+            } else if (fields[pass].column == kDealPriceColumn) {
+                prices.push_back(price_value(cell));
             }
         }
+        rows.emplace_back(std::span<const std::string_view>(cells));
     }
+    controls.成交信息.insert_rows(0, std::move(rows));
+    insert_values(controls.单价_隐, unit_prices);
+    insert_values(controls.总合_隐, prices);
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ inline constexpr std::size_t kSequenceNumberBytes = 20;
 std::string price_value(std::string_view price_cell);
 std::string unit_price_value(std::string_view unit_price_cell);
 
-// One deal's cells in the order of deal_field_passes().
-using DealCells = std::vector<std::string>;
+// One deal's cells in the order of deal_field_passes(), views into its page.
+using DealCells = std::vector<std::string_view>;
 
 // The cells of the leading pieces whose cells, hidden values and sequence number the budget
 // still holds; the first piece that does not fit ends the cutting.

@@ -23,6 +23,26 @@ int MemoryReportList::insert_row(int position, std::string_view first_cell) {
     return at;
 }
 
+void MemoryReportList::insert_rows(int position, std::vector<ReportRow> rows) {
+    if (rows.empty()) {
+        return;
+    }
+    for (ReportRow& row : rows) {
+        row = fitted(std::move(row));
+    }
+    {
+        std::lock_guard lock(mutex_);
+        const int count = static_cast<int>(rows_.size());
+        const int at = (position < 0 || position >= count) ? count : position;
+        rows_.insert(rows_.begin() + at, std::make_move_iterator(rows.begin()),
+                     std::make_move_iterator(rows.end()));
+        if (selected_ >= at) {
+            selected_ += static_cast<int>(rows.size());
+        }
+    }
+    notify_change();
+}
+
 bool MemoryReportList::has_cell(int row, int column) const {
     return row >= 0 && row < static_cast<int>(rows_.size()) && column >= 0 &&
            column < static_cast<int>(rows_[row].size());

@@ -14,6 +14,7 @@ class MemoryReportList : public ReportList, public ChangeNotifier {
     explicit MemoryReportList(std::vector<ReportColumn> columns);
 
     int insert_row(int position, std::string_view first_cell) override;
+    void insert_rows(int position, std::vector<ReportRow> rows) override;
     void set_cell(int row, int column, std::string_view text) override;
     std::string cell(int row, int column) const override;
     void delete_row(int row) override;

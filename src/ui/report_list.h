@@ -21,6 +21,9 @@ class ReportList {
     // Inserts before the row now at `position`; a negative position or one at or past the end
     // appends. Returns the new row's index.
     virtual int insert_row(int position, std::string_view first_cell) = 0;
+    // Inserts whole rows, in their order, as insert_row places one: a page of results is one
+    // write rather than a write a cell.
+    virtual void insert_rows(int position, std::vector<ReportRow> rows) = 0;
     virtual void set_cell(int row, int column, std::string_view text) = 0;
     // An absent cell reads as empty text.
     virtual std::string cell(int row, int column) const = 0;

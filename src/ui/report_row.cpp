@@ -228,8 +228,10 @@ auto texts_of(const ReportRow& row) {
 }  // namespace
 
 ReportRow::ReportRow(std::initializer_list<std::string_view> texts)
-    : ReportRow(
-          Packing::unstyled(texts.size(), [&texts](std::size_t i) { return texts.begin()[i]; })) {}
+    : ReportRow(std::span<const std::string_view>(texts.begin(), texts.size())) {}
+
+ReportRow::ReportRow(std::span<const std::string_view> texts)
+    : ReportRow(Packing::unstyled(texts.size(), [&texts](std::size_t i) { return texts[i]; })) {}
 
 ReportRow::ReportRow(const std::vector<std::string>& texts)
     : ReportRow(Packing::unstyled(

@@ -42,6 +42,7 @@ class ReportRow {
   public:
     ReportRow() = default;
     ReportRow(std::initializer_list<std::string_view> texts);
+    explicit ReportRow(std::span<const std::string_view> texts);
     explicit ReportRow(const std::vector<std::string>& texts);
     ReportRow(const ReportRow& other);
     ReportRow(ReportRow&& other) noexcept : word_(std::exchange(other.word_, {})) {}

@@ -103,6 +103,37 @@ TEST(CrawlDeals, AFailedLaterPageAddsNoRowsAndTheCountComesFromTheLastFooter) {
     EXPECT_EQ(rig.state.failed_pages, 1);
 }
 
+// Stopped before the summary sorts them, the value lists show their order: the crawl's first
+// value on top, then the others from the latest read back.
+TEST(CrawlDeals, TheValueListsHoldTheFirstValueOnTopThenTheLatestBack) {
+    CrawlRig rig;
+    rig.choose_game("星河", "101");
+    rig.pages.add(page_address(1),
+                  deal_page({deal("A1", "1", "11元/金"), deal("A2", "2", "12元/金"),
+                             deal("A3", "3", "13元/金")},
+                            3, 7));
+    rig.pages.add(page_address(2),
+                  deal_page({deal("B1", "4", "21元/金"), deal("B2", "5", "22元/金")}, 3, 7));
+    std::stop_source stop;
+    PageReader fixture = rig.pages.reader();
+    rig.state.claim();
+    crawl_deals(rig.crawl(), rig.state,
+                {kHost,
+                 [&](const std::string& address, std::stop_token token) {
+                     if (address == page_address(3)) {
+                         stop.request_stop();
+                     }
+                     return fixture(address, token);
+                 },
+                 rig.desktop, rig.pacer, stop.get_token()});
+    EXPECT_EQ(column_texts(rig.c.deal.总合_隐, 0),
+              (std::vector<std::string>{"1", "5", "4", "3", "2"}));
+    EXPECT_EQ(column_texts(rig.c.deal.单价_隐, 0),
+              (std::vector<std::string>{"11", "22", "21", "13", "12"}));
+    EXPECT_EQ(column_texts(rig.c.deal.成交信息, 0),
+              (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+}
+
 TEST(CrawlDeals, AStopEndsTheCrawlWithoutASummaryAndReleasesIt) {
     CrawlRig rig;
     rig.choose_game("星河", "101");
