@@ -100,7 +100,9 @@ class PlaceIds {
   public:
     explicit PlaceIds(SqliteDatabase& db) : insert_(db, kInsertPlace), find_(db, kFindPlace) {}
 
-    std::optional<long long> id_of(const Target& target) {
+    // The place's id, stored first when it is new; nothing, with SQLite's reason in `error`,
+    // when either statement fails.
+    std::optional<long long> id_of(const Target& target, std::string& error) {
         const auto key =
             std::tie(target.game, target.area, target.server, target.type, target.game_name,
                      target.area_name, target.server_name, target.type_name);
@@ -108,15 +110,17 @@ class PlaceIds {
             return known->second;
         }
         bind_target(insert_, 1, target);
-        insert_.step();
-        insert_.reset();
-        bind_target(find_, 1, target);
-        const bool found = find_.step();
-        const long long id = found ? find_.integer(0) : 0;
-        find_.reset();
-        if (!found) {
+        if (!insert_.run(error)) {
             return std::nullopt;
         }
+        bind_target(find_, 1, target);
+        const bool found = find_.step();
+        if (!found) {
+            error = find_.failed() ? find_.error() : "a place stored just now is not found";
+            return std::nullopt;
+        }
+        const long long id = find_.integer(0);
+        find_.reset();
         ids_.emplace(Key(key), id);
         return id;
     }
@@ -140,14 +144,13 @@ std::string_view level_column(HistoryStore::Level level) {
     return "area";
 }
 
-std::optional<std::vector<NamedId>> named_ids(SqliteStatement& statement, std::string& error,
-                                              SqliteDatabase& db) {
+std::optional<std::vector<NamedId>> named_ids(SqliteStatement& statement, std::string& error) {
     std::vector<NamedId> found;
     while (statement.step()) {
         found.push_back({statement.text(0), statement.text(1)});
     }
     if (statement.failed()) {
-        error = db.last_error();
+        error = statement.error();
         return std::nullopt;
     }
     return found;
@@ -192,9 +195,8 @@ bool HistoryStore::write_deals(const std::vector<DealRecord>& deals, std::string
             if (deal.address.empty()) {
                 continue;  // nothing to tell it from the next read of the same deal
             }
-            const std::optional<long long> place = places.id_of(deal.target);
+            const std::optional<long long> place = places.id_of(deal.target, failure);
             if (!place) {
-                failure = writer_.last_error();
                 return false;
             }
             insert.bind(1, deal.address);
@@ -278,7 +280,7 @@ std::optional<HistoryFigures> HistoryStore::figures(const Target& target, int da
         window.add(price, unit_price);
     }
     if (rows.failed()) {
-        error = reader_.last_error();
+        error = rows.error();
         return std::nullopt;
     }
     if (current) {
@@ -301,7 +303,7 @@ std::optional<std::vector<NamedId>> HistoryStore::games_named(const std::string&
     SqliteStatement statement(
         reader_, "SELECT DISTINCT game, game_name FROM places WHERE game_name = ?1 ORDER BY game");
     statement.bind(1, name);
-    return named_ids(statement, error, reader_);
+    return named_ids(statement, error);
 }
 
 std::optional<std::vector<NamedId>> HistoryStore::ids_named(const std::string& game, Level level,
@@ -317,7 +319,7 @@ std::optional<std::vector<NamedId>> HistoryStore::ids_named(const std::string& g
                                            "_name = ?2 AND " + column + " <> '-1' ORDER BY 1");
     statement.bind(1, game);
     statement.bind(2, name);
-    return named_ids(statement, error, reader_);
+    return named_ids(statement, error);
 }
 
 }  // namespace quvolo::history

@@ -51,8 +51,8 @@ bool SqliteDatabase::execute(std::string_view sql, std::string& error) {
 
 std::optional<long long> SqliteDatabase::number(std::string_view sql, std::string& error) {
     SqliteStatement statement(*this, sql);
-    if (!statement.prepared() || !statement.step()) {
-        error = last_error();
+    if (!statement.step()) {
+        error = statement.failed() ? statement.error() : "no answer to " + std::string(sql);
         return std::nullopt;
     }
     return statement.integer(0);
@@ -64,6 +64,13 @@ SqliteStatement::SqliteStatement(SqliteDatabase& db, std::string_view sql) : db_
                            nullptr);
     }
     failed_ = statement_ == nullptr;
+    if (failed_) {
+        prepare_error_ = db.last_error();
+    }
+}
+
+std::string SqliteStatement::error() const {
+    return statement_ ? db_.last_error() : prepare_error_;
 }
 
 SqliteStatement::~SqliteStatement() {
@@ -125,7 +132,7 @@ void SqliteStatement::reset() {
 bool SqliteStatement::run(std::string& error) {
     step();
     if (failed_) {
-        error = db_.last_error();
+        error = this->error();
         return false;
     }
     reset();

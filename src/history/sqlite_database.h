@@ -53,6 +53,9 @@ class SqliteStatement {
     // True while rows come; false at the end or on failure (then failed() says so).
     bool step();
     bool failed() const { return failed_; }
+    // SQLite's reason for the failure: the prepare's own, kept, since any later call on the
+    // connection replaces the connection's message.
+    std::string error() const;
     void reset();
     // Runs a statement that gives no rows and readies it for the next; false with SQLite's
     // reason in `error`.
@@ -67,6 +70,7 @@ class SqliteStatement {
     sqlite3_stmt* statement_ = nullptr;
     SqliteDatabase& db_;
     bool failed_ = false;
+    std::string prepare_error_;
 };
 
 // BEGIN IMMEDIATE … COMMIT; rolled back unless committed.

@@ -150,5 +150,30 @@ TEST(HistoryFaults, AFileOfOurVersionWithTablesNotOursFailsWithAMessage) {
     EXPECT_FALSE(error.empty());
 }
 
+// A file of our version whose places are ours but whose deals lack the key a write relies on
+// (a layout an unfinished version of this program wrote): the place is stored before the deal's
+// statement runs, and the failure must still say why the deal's could not be made.
+TEST(HistoryFaults, AStatementThatCannotBeMadeSaysWhyAfterOthersHaveRun) {
+    HistoryFile file("history-keyless");
+    {
+        RawConnection keyless(file.path());
+        keyless.run(R"sql(
+CREATE TABLE places(id INTEGER PRIMARY KEY,
+    game TEXT NOT NULL, area TEXT NOT NULL, server TEXT NOT NULL, type TEXT NOT NULL,
+    game_name TEXT NOT NULL, area_name TEXT NOT NULL, server_name TEXT NOT NULL,
+    type_name TEXT NOT NULL, known INTEGER NOT NULL,
+    UNIQUE(game, area, server, type, game_name, area_name, server_name, type_name));
+CREATE TABLE deals(address TEXT PRIMARY KEY, game TEXT NOT NULL, title TEXT NOT NULL,
+    price REAL NOT NULL, unit_price REAL, time TEXT NOT NULL, day INTEGER NOT NULL,
+    place INTEGER NOT NULL DEFAULT 0);
+PRAGMA user_version = 2;
+)sql");
+    }
+    HistoryStore store(file.path());
+    std::string error;
+    EXPECT_FALSE(store.write_deals({deal_on(kToday, "a", 1, 1.0)}, error));
+    EXPECT_NE(error.find("ON CONFLICT"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace quvolo
