@@ -7,6 +7,22 @@
 namespace quvolo::testing {
 namespace {
 
+// Crawls the rig's pages with a stop asked for as the crawl reads `stop_address`.
+void crawl_stopped_at(CrawlRig& rig, const std::string& stop_address) {
+    std::stop_source stop;
+    PageReader fixture = rig.pages.reader();
+    rig.state.claim();
+    crawl_deals(rig.crawl(), rig.state,
+                {kHost,
+                 [&](const std::string& address, std::stop_token token) {
+                     if (address == stop_address) {
+                         stop.request_stop();
+                     }
+                     return fixture(address, token);
+                 },
+                 rig.desktop, rig.pacer, stop.get_token()});
+}
+
 TEST(CrawlDeals, ReadsEveryPageAndPutsTheLastReadOnTopNumberedDownToOne) {
     CrawlRig rig;
     rig.choose_game("星河", "101");
@@ -114,18 +130,7 @@ TEST(CrawlDeals, TheValueListsHoldTheFirstValueOnTopThenTheLatestBack) {
                             3, 7));
     rig.pages.add(page_address(2),
                   deal_page({deal("B1", "4", "21元/金"), deal("B2", "5", "22元/金")}, 3, 7));
-    std::stop_source stop;
-    PageReader fixture = rig.pages.reader();
-    rig.state.claim();
-    crawl_deals(rig.crawl(), rig.state,
-                {kHost,
-                 [&](const std::string& address, std::stop_token token) {
-                     if (address == page_address(3)) {
-                         stop.request_stop();
-                     }
-                     return fixture(address, token);
-                 },
-                 rig.desktop, rig.pacer, stop.get_token()});
+    crawl_stopped_at(rig, page_address(3));
     EXPECT_EQ(column_texts(rig.c.deal.总合_隐, 0),
               (std::vector<std::string>{"1", "5", "4", "3", "2"}));
     EXPECT_EQ(column_texts(rig.c.deal.单价_隐, 0),
@@ -137,19 +142,8 @@ TEST(CrawlDeals, TheValueListsHoldTheFirstValueOnTopThenTheLatestBack) {
 TEST(CrawlDeals, AStopEndsTheCrawlWithoutASummaryAndReleasesIt) {
     CrawlRig rig;
     rig.choose_game("星河", "101");
-    std::stop_source stop;
     rig.pages.add(page_address(1), deal_page({deal("A1", "1", "1元/金")}, 3, 3));
-    PageReader fixture = rig.pages.reader();
-    rig.state.claim();
-    crawl_deals(rig.crawl(), rig.state,
-                {kHost,
-                 [&](const std::string& address, std::stop_token token) {
-                     if (address == page_address(2)) {
-                         stop.request_stop();
-                     }
-                     return fixture(address, token);
-                 },
-                 rig.desktop, rig.pacer, stop.get_token()});
+    crawl_stopped_at(rig, page_address(2));
     EXPECT_EQ(rig.pages.requests().size(), 3u);
     EXPECT_NE(utf8(rig.c.状态.caption()), "查询完毕！");
     EXPECT_FALSE(rig.state.busy);
