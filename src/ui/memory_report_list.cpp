@@ -9,31 +9,26 @@ MemoryReportList::MemoryReportList(std::vector<ReportColumn> columns)
     : columns_(std::move(columns)) {}
 
 int MemoryReportList::insert_row(int position, std::string_view first_cell) {
+    std::vector<ReportRow> row;
+    row.push_back(ReportRow{first_cell});
+    return insert_fitted(position, std::move(row));
+}
+
+void MemoryReportList::insert_rows(int position, std::vector<ReportRow> rows) {
+    if (!rows.empty()) {
+        insert_fitted(position, std::move(rows));
+    }
+}
+
+int MemoryReportList::insert_fitted(int position, std::vector<ReportRow> rows) {
+    for (ReportRow& row : rows) {
+        row = fitted(std::move(row));
+    }
     int at = 0;
     {
         std::lock_guard lock(mutex_);
         const int count = static_cast<int>(rows_.size());
         at = (position < 0 || position >= count) ? count : position;
-        rows_.insert(rows_.begin() + at, fitted(ReportRow{first_cell}));
-        if (selected_ >= at) {
-            ++selected_;
-        }
-    }
-    notify_change();
-    return at;
-}
-
-void MemoryReportList::insert_rows(int position, std::vector<ReportRow> rows) {
-    if (rows.empty()) {
-        return;
-    }
-    for (ReportRow& row : rows) {
-        row = fitted(std::move(row));
-    }
-    {
-        std::lock_guard lock(mutex_);
-        const int count = static_cast<int>(rows_.size());
-        const int at = (position < 0 || position >= count) ? count : position;
         rows_.insert(rows_.begin() + at, std::make_move_iterator(rows.begin()),
                      std::make_move_iterator(rows.end()));
         if (selected_ >= at) {
@@ -41,6 +36,7 @@ void MemoryReportList::insert_rows(int position, std::vector<ReportRow> rows) {
         }
     }
     notify_change();
+    return at;
 }
 
 bool MemoryReportList::has_cell(int row, int column) const {

@@ -41,6 +41,8 @@ class MemoryReportList : public ReportList, public ChangeNotifier {
     bool is_permutation_of_rows(const std::vector<int>& order) const;
     // The row made as wide as the list.
     ReportRow fitted(ReportRow row) const;
+    // Inserts the rows made as wide as the list, as insert_row places one; the first's index.
+    int insert_fitted(int position, std::vector<ReportRow> rows);
     // The whole list, replaced at once.
     void take_rows(std::deque<ReportRow> rows);
 
