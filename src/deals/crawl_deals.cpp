@@ -9,7 +9,6 @@
 #include "deals/deal_page.h"
 #include "deals/deal_summary.h"
 #include "text/gbk_literal.h"
-#include "text/text_between.h"
 
 namespace quvolo {
 namespace {

@@ -12,8 +12,8 @@ namespace quvolo {
 
 namespace {
 
-std::string deal_footer(std::string_view page) {
-    return text_between(page, "<li class=\"yeshu\">", GBK("页</li>"));
+std::string_view deal_footer(std::string_view page) {
+    return view_between(page, "<li class=\"yeshu\">", GBK("页</li>"));
 }
 
 }  // namespace

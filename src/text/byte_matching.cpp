@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)

@@ -29,7 +29,7 @@ const DealField& price_field() {
 void add_prices(std::string_view page, ui::ReportList& working) {
     const DealField& field = price_field();
     for (const std::string_view piece : deal_pieces(page)) {
-        working.insert_row(-1, price_value(text_between(piece, field.left, field.right)));
+        working.insert_row(-1, price_value(view_between(piece, field.left, field.right)));
     }
 }
 
