@@ -26,7 +26,9 @@ struct CrawlRun {
     int rows = 0;
 };
 
-CrawlRun crawl_once(const HundredPageGame& game, const PageReader& reader) {
+// `start`, when given, sends each next page's request while the crawl works, as the program does.
+CrawlRun crawl_once(const HundredPageGame& game, const PageReader& reader,
+                    const PageStarter& start = {}) {
     ui::ScriptedDesktop desktop;
     ui::ScaledPacer pacer(0);
     auto controls = std::make_unique<MainWindowControls>();
@@ -41,8 +43,16 @@ CrawlRun crawl_once(const HundredPageGame& game, const PageReader& reader) {
         run.addresses.push_back(address);
         return reader(address, std::move(stop));
     };
-    crawl_deals(deal_crawl_controls(*controls), crawl_state,
-                {game.demo->base_url(), recording, desktop, pacer, {}});
+    PageStarter recording_start;
+    if (start) {
+        recording_start = [&](const std::string& address, std::stop_token stop) {
+            run.addresses.push_back(address);
+            return start(address, std::move(stop));
+        };
+    }
+    DealCrawlEnvironment environment{game.demo->base_url(), recording, desktop, pacer, {}};
+    environment.start_page = recording_start;
+    crawl_deals(deal_crawl_controls(*controls), crawl_state, environment);
     run.rows = controls->deal.成交信息.row_count();
     return run;
 }
@@ -60,7 +70,8 @@ const HundredPageGame* shared_game(benchmark::State& state) {
 
 // The whole crawl of about 100 pages of 80 deals against the demo marketplace, on in-memory
 // controls with no pauses, through the program's own web source: every page read over
-// loopback, cut and written cell by cell, then summarized and copied for the day filter.
+// loopback, each next page asked for while the crawl cuts and writes the one before, then
+// summarized and copied for the day filter.
 void crawl_hundred_pages(benchmark::State& state) {
     const HundredPageGame* game = shared_game(state);
     if (game == nullptr) {
@@ -68,9 +79,10 @@ void crawl_hundred_pages(benchmark::State& state) {
     }
     CurlWebSource web;
     const PageReader reader = pages_of(web);
+    const PageStarter start = page_starts_of(web);
     CrawlRun run;
     for (auto _ : state) {
-        run = crawl_once(*game, reader);
+        run = crawl_once(*game, reader, start);
     }
     state.counters["pages"] = static_cast<double>(run.addresses.size());
     state.counters["rows"] = run.rows;

@@ -94,6 +94,7 @@ void DealTabHandlers::crawl_clicked() {
         DealCrawlEnvironment environment{hosts_.trading, pages_of(jobs_.web), jobs_.desktop,
                                          jobs_.pacer, std::move(stop)};
         environment.history = history_;
+        environment.start_page = page_starts_of(jobs_.web);
         crawl_deals(deal_crawl_controls(controls_), crawl_state_, environment);
     });
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "deals/deal_history.h"
@@ -129,14 +130,22 @@ void crawl_deals(const DealCrawlControls& controls, DealCrawlState& state,
     const std::int64_t pages = deal_page_count(page);
     std::int64_t offset = 0;
     ui::ListBudget budget(ui::mebibytes(ui::kCrawlBudgetMiB));
+    const bool ask_ahead = environment.start_page && !environment.pacer.pauses_take_time();
+    ui::PendingPage next_page;
     for (std::int64_t p = 1; p <= pages && !budget.spent(); ++p) {
         // A single page is used as first read; with more, page 1 is read again in the loop.
         if (pages != 1) {
-            page = environment.read_page(deal_list_address(trading_host, ids, p), stop);
+            page = next_page ? std::exchange(next_page, {})()
+                             : environment.read_page(deal_list_address(trading_host, ids, p), stop);
             if (stop.stop_requested()) {
                 return;
             }
             failed_pages += deal_page_read(page) ? 0 : 1;
+        }
+        // Unless this page's deals might end the crawl by overrunning the budget, which would
+        // leave the request in vain.
+        if (ask_ahead && p < pages && budget.has_room(most_budget_of_deals(page))) {
+            next_page = environment.start_page(deal_list_address(trading_host, ids, p + 1), stop);
         }
         const std::vector<DealCells> deals = cut_deals(deal_pieces(page), budget);
         add_page_rows(deals, offset, controls);

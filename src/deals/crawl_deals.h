@@ -24,6 +24,9 @@ struct DealCrawlEnvironment {
     std::function<DateTime()> now = local_now;
     // Keeps every page's deals in the price history; none keeps nothing.
     history::HistoryRecorder* history = nullptr;
+    // With no pause between pages, sends the next page's request before this page is cut and
+    // written, so the server answers meanwhile; none reads each page in its turn.
+    PageStarter start_page;
 };
 
 // "查询完毕！", followed by what the result lacks when pages failed or the budget ran out.

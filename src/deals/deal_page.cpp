@@ -12,6 +12,9 @@ namespace quvolo {
 
 namespace {
 
+// The sequence number and the two hidden values, kept with a deal's cells.
+constexpr std::size_t kHiddenTexts = 3;
+
 std::string_view deal_footer(std::string_view page) {
     return view_between(page, "<li class=\"yeshu\">", GBK("页</li>"));
 }
@@ -79,7 +82,6 @@ std::vector<DealCells> cut_deals(const std::vector<std::string_view>& pieces,
     for (const std::string_view piece : pieces) {
         DealCells cells;
         cells.reserve(fields.size());
-        // The sequence number and the two hidden values are kept with the cells.
         std::size_t bytes = kSequenceNumberBytes;
         for (const DealField& field : fields) {
             cells.emplace_back(view_between(piece, field.left, field.right));
@@ -87,12 +89,20 @@ std::vector<DealCells> cut_deals(const std::vector<std::string_view>& pieces,
                 field.column == kDealPriceColumn || field.column == kDealUnitPriceColumn;
             bytes += cells.back().size() * (hidden_too ? 2 : 1);
         }
-        if (!budget.take(bytes, fields.size() + 3)) {
+        if (!budget.take(bytes, fields.size() + kHiddenTexts)) {
             break;
         }
         deals.push_back(std::move(cells));
     }
     return deals;
+}
+
+std::size_t most_budget_of_deals(std::string_view page) {
+    const std::size_t texts = deal_field_passes().size() + kHiddenTexts;
+    // Fields may overlap in a made-up piece, and two are kept twice.
+    const std::size_t copies_of_a_piece = deal_field_passes().size() + 2;
+    return kMostDealsPerPage * (kSequenceNumberBytes + texts * ui::ListBudget::kPerText) +
+           copies_of_a_piece * page.size();
 }
 
 }  // namespace quvolo

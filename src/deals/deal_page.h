@@ -73,5 +73,7 @@ using DealCells = std::vector<std::string_view>;
 // still holds; the first piece that does not fit ends the cutting.
 std::vector<DealCells> cut_deals(const std::vector<std::string_view>& pieces,
                                  ui::ListBudget& budget);
+// The most cut_deals can take from a budget for the deals of `page`, however it is made.
+std::size_t most_budget_of_deals(std::string_view page);
 
 }  // namespace quvolo

@@ -15,6 +15,7 @@ class CurlWebSource : public ui::WebSource {
     CurlWebSource();
     std::string page(const std::string& address, std::stop_token stop) override;
     std::string bytes(const std::string& address, std::stop_token stop) override;
+    ui::PendingPage start_page(const std::string& address, std::stop_token stop) override;
 
   private:
     std::shared_ptr<ConnectionPool> connections_;

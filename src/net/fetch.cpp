@@ -146,35 +146,53 @@ bool prepare(PreparedRequest& prepared, std::string_view url, const FetchRequest
     return true;
 }
 
-std::string fetch_body(std::string_view url, const FetchRequest& request,
-                       const FetchControl& control) {
-    if (control.stop.stop_requested() || has_control_bytes(url)) {
-        return {};
+}  // namespace
+
+struct StartedFetch::Request {
+    FetchRequest request;
+    FetchControl control;
+    PreparedRequest prepared;
+    std::optional<StartedTransfer> transfer;  // none when the request could not be made
+};
+
+StartedFetch::StartedFetch(std::string_view url, FetchRequest request, FetchControl control)
+    : request_(std::make_unique<Request>(std::move(request), std::move(control))) {
+    if (request_->control.stop.stop_requested() || has_control_bytes(url)) {
+        return;
     }
     initialise_curl_once();
-    PreparedRequest prepared;
-    if (!prepare(prepared, url, request, control)) {
+    if (prepare(request_->prepared, url, request_->request, request_->control)) {
+        request_->transfer.emplace(request_->prepared.easy.get(), request_->control);
+    }
+}
+
+StartedFetch::~StartedFetch() = default;
+
+std::string StartedFetch::bytes() {
+    if (!request_->transfer) {
         return {};
     }
-    TransferResult result = run_transfer(prepared.easy.get(), control);
-    if (request.raw_headers_out != nullptr) {
-        *request.raw_headers_out = std::move(result.headers);
+    TransferResult result = request_->transfer->finish();
+    if (request_->request.raw_headers_out != nullptr) {
+        *request_->request.raw_headers_out = std::move(result.headers);
     }
     return std::move(result.body);
 }
 
-}  // namespace
-
-std::string fetch_page(std::string_view url, const FetchRequest& request,
-                       const FetchControl& control) {
-    std::string body = fetch_body(url, request, control);
+std::string StartedFetch::page() {
+    std::string body = bytes();
     body.resize(std::min(body.find('\0'), body.size()));
     return body;
 }
 
+std::string fetch_page(std::string_view url, const FetchRequest& request,
+                       const FetchControl& control) {
+    return StartedFetch(url, request, control).page();
+}
+
 std::string fetch_bytes(std::string_view url, const FetchRequest& request,
                         const FetchControl& control) {
-    return fetch_body(url, request, control);
+    return StartedFetch(url, request, control).bytes();
 }
 
 }  // namespace quvolo

@@ -58,4 +58,23 @@ std::string fetch_page(std::string_view url, const FetchRequest& request = {},
 std::string fetch_bytes(std::string_view url, const FetchRequest& request = {},
                         const FetchControl& control = {});
 
+// A request sent at once, on a kept connection before the constructor returns, whose answer
+// is taken later, so the caller can work while the server answers. Dropped untaken, the
+// request is abandoned.
+class StartedFetch {
+  public:
+    StartedFetch(std::string_view url, FetchRequest request, FetchControl control);
+    ~StartedFetch();
+    StartedFetch(const StartedFetch&) = delete;
+    StartedFetch& operator=(const StartedFetch&) = delete;
+
+    // The answer as fetch_page or fetch_bytes gives it; one of them, once.
+    std::string page();
+    std::string bytes();
+
+  private:
+    struct Request;
+    std::unique_ptr<Request> request_;
+};
+
 }  // namespace quvolo

@@ -6,17 +6,10 @@
 #include <optional>
 #include <stop_token>
 
-#include "net/connection_pool.h"
-#include "net/curl_handles.h"
-
 namespace quvolo {
 namespace {
 
-struct Received {
-    TransferResult result;
-    std::size_t limit = 0;
-    bool over_limit = false;
-};
+using Received = StartedTransfer::Received;
 
 std::size_t keep_body(char* data, std::size_t, std::size_t size, void* user) {
     auto* received = static_cast<Received*>(user);
@@ -100,37 +93,48 @@ bool drive(CURLM* multi, CURL* easy, const FetchControl& control) {
 
 }  // namespace
 
-TransferResult run_transfer(CURL* easy, const FetchControl& control) {
-    Received received;
-    received.limit = control.body_limit;
+StartedTransfer::StartedTransfer(CURL* easy, const FetchControl& control)
+    : easy_(easy), control_(control) {
+    received_.limit = control.body_limit;
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, keep_body);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received_);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, keep_header);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &received);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &received_);
 
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(control.deadline.count()));
 
-    // Declared before the easy handle leaves it, so a pooled handle goes back only then.
-    std::optional<ConnectionPool::Lease> lease;
-    CurlMulti own_multi;
-    CURLM* multi = nullptr;
     if (control.connections) {
-        lease.emplace(control.connections->take());
-        multi = lease->get();
+        lease_.emplace(control.connections->take());
+        multi_ = lease_->get();
     } else {
-        own_multi.reset(curl_multi_init());
-        multi = own_multi.get();
+        own_multi_.reset(curl_multi_init());
+        multi_ = own_multi_.get();
     }
-    if (multi == nullptr || curl_multi_add_handle(multi, easy) != CURLM_OK) {
+    if (multi_ == nullptr || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+        multi_ = nullptr;
+        return;
+    }
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+}
+
+StartedTransfer::~StartedTransfer() {
+    if (multi_ != nullptr) {
+        curl_multi_remove_handle(multi_, easy_);
+    }
+}
+
+TransferResult StartedTransfer::finish() {
+    if (multi_ == nullptr) {
         return {};
     }
-    bool stopped = drive(multi, easy, control);
-    curl_multi_remove_handle(multi, easy);
-
-    if (stopped || received.over_limit) {
-        received.result.body.clear();
+    const bool stopped = drive(multi_, easy_, control_);
+    curl_multi_remove_handle(multi_, easy_);
+    multi_ = nullptr;
+    if (stopped || received_.over_limit) {
+        received_.result.body.clear();
     }
-    return std::move(received.result);
+    return std::move(received_.result);
 }
 
 }  // namespace quvolo

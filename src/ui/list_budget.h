@@ -24,6 +24,8 @@ class ListBudget {
         left_ -= cost;
         return true;
     }
+    // Whether a cost of `bytes` would still fit.
+    bool has_room(std::size_t bytes) const { return !spent_ && bytes <= left_; }
     // Whether something did not fit.
     bool spent() const { return spent_; }
 

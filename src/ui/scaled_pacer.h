@@ -12,6 +12,7 @@ class ScaledPacer : public Pacer {
   public:
     explicit ScaledPacer(double scale = 1.0) : scale_(scale) {}
     bool pause(std::chrono::milliseconds duration, std::stop_token stop) override;
+    bool pauses_take_time() const override { return scale_ > 0; }
     int pauses() const { return pauses_.load(); }
 
   private:
