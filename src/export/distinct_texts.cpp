@@ -16,11 +16,14 @@ DistinctTexts::DistinctTexts(std::size_t most) : slots_(slots_for(most)) {
     texts_.reserve(most);
 }
 
-std::pair<std::uint32_t, bool> DistinctTexts::number_of(std::string_view text) {
+std::uint32_t DistinctTexts::hash_of(std::string_view text) {
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
+}
+
+std::pair<std::uint32_t, bool> DistinctTexts::number_of(std::string_view text, std::uint32_t hash) {
     if ((texts_.size() + 1) * 2 > slots_.size()) {
         grow();
     }
-    const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         Slot& slot = slots_[at];

@@ -17,7 +17,17 @@ class DistinctTexts {
     explicit DistinctTexts(std::size_t most);
 
     // The text's number, and whether this call gave it (the text was new).
-    std::pair<std::uint32_t, bool> number_of(std::string_view text);
+    std::pair<std::uint32_t, bool> number_of(std::string_view text) {
+        return number_of(text, hash_of(text));
+    }
+    // The same with the text's hash_of computed beforehand, so that the slots of several
+    // texts can be asked from memory together (prefetch) before any is looked at: in a table
+    // larger than the cache the misses then overlap instead of following each other.
+    std::pair<std::uint32_t, bool> number_of(std::string_view text, std::uint32_t hash);
+    static std::uint32_t hash_of(std::string_view text);
+    void prefetch(std::uint32_t hash) const {
+        __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    }
 
   private:
     struct Slot {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "export/biff8_workbook.h"
@@ -35,9 +36,25 @@ class CellWriter {
     // Room for `cells` texts from the start: a table that grows rehashes everything it holds.
     CellWriter(TextWorkbook& book, std::size_t cells) : book_(book), numbers_(cells) {}
 
-    // The reason the text cannot be stored, or nothing once it is.
-    std::optional<std::string> add(std::string_view gbk) {
-        const auto [number, is_new] = numbers_.number_of(gbk);
+    // The reason one of the row's texts cannot be stored, or nothing once they are. Their
+    // places in the table are asked from memory together first.
+    std::optional<std::string> add_row(std::span<const std::string_view> texts) {
+        hashes_.resize(texts.size());
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            hashes_[k] = DistinctTexts::hash_of(texts[k]);
+            numbers_.prefetch(hashes_[k]);
+        }
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            if (auto refusal = add(texts[k], hashes_[k])) {
+                return refusal;
+            }
+        }
+        return std::nullopt;
+    }
+
+  private:
+    std::optional<std::string> add(std::string_view gbk, std::uint32_t hash) {
+        const auto [number, is_new] = numbers_.number_of(gbk, hash);
         if (is_new) {
             std::u16string text = utf16_of_gbk(gbk);
             if (text.size() > kBiff8MaxCellCharacters) {
@@ -49,7 +66,6 @@ class CellWriter {
         return std::nullopt;
     }
 
-  private:
     std::string too_long(std::size_t characters) const {
         const std::size_t cell = book_.cells.size();
         const auto columns = static_cast<std::size_t>(book_.column_count);
@@ -61,6 +77,7 @@ class CellWriter {
 
     TextWorkbook& book_;
     DistinctTexts numbers_;
+    std::vector<std::uint32_t> hashes_;
 };
 
 std::optional<std::string> refusal_of_columns(const std::vector<int>& columns, int list_columns) {
@@ -107,21 +124,20 @@ std::optional<std::string> fill_cells(TextWorkbook& book, const std::vector<std:
     book.column_count = static_cast<int>(columns.size());
     book.cells.reserve((rows.size() + 1) * columns.size());
     CellWriter cells(book, book.cells.capacity());
-    for (const std::string& title : titles) {
-        if (auto refusal = cells.add(title)) {
-            return refusal;
-        }
+    if (auto refusal = cells.add_row(std::vector<std::string_view>(titles.begin(), titles.end()))) {
+        return refusal;
     }
     if (progress_bar != nullptr) {
         progress_bar->set_maximum(static_cast<int>(rows.size()));
     }
+    std::vector<std::string_view> texts(columns.size());
     for (std::size_t j = 0; j < rows.size(); ++j) {
         const ui::ReportRow& row = *rows[j];
-        for (int column : columns) {
-            const auto at = static_cast<std::size_t>(column);
-            if (auto refusal = cells.add(row.cell(at))) {
-                return refusal;
-            }
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            texts[k] = row.cell(static_cast<std::size_t>(columns[k]));
+        }
+        if (auto refusal = cells.add_row(texts)) {
+            return refusal;
         }
         if (progress_bar != nullptr) {
             progress_bar->set_position(static_cast<int>(j + 1));
