@@ -36,19 +36,28 @@ class CellWriter {
     // Room for `cells` texts from the start: a table that grows rehashes everything it holds.
     CellWriter(TextWorkbook& book, std::size_t cells) : book_(book), numbers_(cells) {}
 
-    // The reason one of the row's texts cannot be stored, or nothing once they are. Their
-    // places in the table are asked from memory together first.
+    // Takes a row's texts and asks their places in the table from memory, then numbers the
+    // row taken before, whose places have arrived meanwhile; the reason one of that row's texts
+    // cannot be stored, or nothing once they are. finish() numbers the last row taken.
     std::optional<std::string> add_row(std::span<const std::string_view> texts) {
-        hashes_.resize(texts.size());
+        next_.texts.assign(texts.begin(), texts.end());
+        next_.hashes.resize(texts.size());
         for (std::size_t k = 0; k < texts.size(); ++k) {
-            hashes_[k] = DistinctTexts::hash_of(texts[k]);
-            numbers_.prefetch(hashes_[k]);
+            next_.hashes[k] = DistinctTexts::hash_of(texts[k]);
+            numbers_.prefetch(next_.hashes[k]);
         }
-        for (std::size_t k = 0; k < texts.size(); ++k) {
-            if (auto refusal = add(texts[k], hashes_[k])) {
+        std::optional<std::string> refusal = finish();
+        std::swap(current_, next_);
+        return refusal;
+    }
+
+    std::optional<std::string> finish() {
+        for (std::size_t k = 0; k < current_.texts.size(); ++k) {
+            if (auto refusal = add(current_.texts[k], current_.hashes[k])) {
                 return refusal;
             }
         }
+        current_.texts.clear();
         return std::nullopt;
     }
 
@@ -75,9 +84,15 @@ class CellWriter {
                std::to_string(kBiff8MaxCellCharacters) + GBK("个字符");
     }
 
+    struct RowTexts {
+        std::vector<std::string_view> texts;
+        std::vector<std::uint32_t> hashes;
+    };
+
     TextWorkbook& book_;
     DistinctTexts numbers_;
-    std::vector<std::uint32_t> hashes_;
+    RowTexts current_;
+    RowTexts next_;
 };
 
 std::optional<std::string> refusal_of_columns(const std::vector<int>& columns, int list_columns) {
@@ -124,7 +139,8 @@ std::optional<std::string> fill_cells(TextWorkbook& book, const std::vector<std:
     book.column_count = static_cast<int>(columns.size());
     book.cells.reserve((rows.size() + 1) * columns.size());
     CellWriter cells(book, book.cells.capacity());
-    if (auto refusal = cells.add_row(std::vector<std::string_view>(titles.begin(), titles.end()))) {
+    const std::vector<std::string_view> title_texts(titles.begin(), titles.end());
+    if (auto refusal = cells.add_row(title_texts)) {
         return refusal;
     }
     if (progress_bar != nullptr) {
@@ -143,7 +159,7 @@ std::optional<std::string> fill_cells(TextWorkbook& book, const std::vector<std:
             progress_bar->set_position(static_cast<int>(j + 1));
         }
     }
-    return std::nullopt;
+    return cells.finish();
 }
 
 std::optional<std::string> write_book(TextWorkbook book, const std::string& file_path) {
