@@ -174,6 +174,9 @@ PatternMatcher::Collected PatternMatcher::collect_matches(bool global) {
     const std::size_t per_match = offsets_per_match();
     std::uint32_t options = 0;  // the first call checks the UTF-8, later ones need not
     const std::string_view text = engine_text();
+    // Room for a match in every 64 bytes from the start spares regrowing the list of a long
+    // answer's matches; the pages of a large reservation that no match reaches stay untouched.
+    offsets_.reserve(std::min(kMaxStoredOffsets, per_match * (text.size() / 64 + 1)));
     std::size_t start = 0;
     std::size_t known_start = 0;  // a character start at or before the next match
     while (start <= text.size()) {
