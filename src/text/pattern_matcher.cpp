@@ -136,9 +136,9 @@ bool PatternMatcher::run(std::string_view pattern, std::string_view subject, boo
     compiled_ = std::make_shared<const Compiled>(std::move(effective_pattern), options);
     byte_reading_ = ByteReading::none;
     matched_ = gbk_to_utf8(subject);
-    offsets_.clear();
+    forget_matches();
     if (compiled_->code == nullptr || collect_matches(global) != Collected::all) {
-        offsets_.clear();
+        forget_matches();
         return false;
     }
     return true;
@@ -160,7 +160,7 @@ bool PatternMatcher::run_on_bytes(const std::string& pattern, std::uint32_t opti
     }
     byte_reading_ = reading;
     matched_ = reading == ByteReading::masked ? masked_copy(subject_) : std::string();
-    offsets_.clear();
+    forget_matches();
     return collect_matches(global) == Collected::all;
 }
 
@@ -201,6 +201,7 @@ PatternMatcher::Collected PatternMatcher::collect_matches(bool global) {
             known_start = found[1];
         }
         offsets_.insert(offsets_.end(), found, found + per_match);
+        ++matches_;
         if (!global) {
             return Collected::all;
         }
@@ -222,7 +223,12 @@ std::string PatternMatcher::pattern_text() const {
 }
 
 int PatternMatcher::match_count() const {
-    return static_cast<int>(offsets_.size() / offsets_per_match());
+    return matches_;
+}
+
+void PatternMatcher::forget_matches() {
+    offsets_.clear();
+    matches_ = 0;
 }
 
 int PatternMatcher::submatch_count() const {

@@ -52,6 +52,7 @@ class PatternMatcher {
 
     bool run_on_bytes(const std::string& pattern, std::uint32_t options, bool global);
     Collected collect_matches(bool global);
+    void forget_matches();
     std::size_t offsets_per_match() const;
     std::string text_at(int index, int group, int* position_out) const;
     int byte_position_of(std::string_view text, std::size_t match_begin) const;
@@ -75,6 +76,7 @@ class PatternMatcher {
     Path path_ = Path::fastest;
     ByteReading byte_reading_ = ByteReading::none;
     std::vector<std::size_t> offsets_;  // per match: begin and end of the match, then of each group
+    int matches_ = 0;                   // kept apart: counting them from the offsets divides
 };
 
 }  // namespace quvolo
