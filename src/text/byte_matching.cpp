@@ -225,33 +225,6 @@ std::string masked_copy(std::string_view gbk) {
     return masked;
 }
 
-bool is_character_start(std::string_view text, ByteReading reading, std::size_t offset,
-                        std::size_t known) {
-    if (offset >= text.size()) {
-        return true;
-    }
-    if (reading == ByteReading::masked) {
-        return text[offset] != kMaskedTrailByte;
-    }
-    // Every trail byte is 0x80 or more here, so a run of such bytes after an ASCII byte, or after
-    // a known character start, is whole characters from its start.
-    std::size_t run = 0;
-    while (offset - run > known && static_cast<unsigned char>(text[offset - run - 1]) >= 0x80) {
-        ++run;
-    }
-    return run % 2 == 0;
-}
-
-std::size_t character_length_at(std::string_view text, ByteReading reading, std::size_t offset) {
-    if (offset + 1 >= text.size()) {
-        return 1;
-    }
-    if (reading == ByteReading::masked) {
-        return text[offset + 1] == kMaskedTrailByte ? 2 : 1;
-    }
-    return static_cast<unsigned char>(text[offset]) >= 0x80 ? 2 : 1;
-}
-
 std::size_t characters_before(std::string_view text, ByteReading reading, std::size_t offset) {
     std::size_t characters = 0;
     for (std::size_t at = 0; at < offset && at < text.size();

@@ -35,9 +35,35 @@ std::string masked_copy(std::string_view gbk);
 // size) is where a character starts, given a character start `known` at or before it (the
 // look goes back no further, so checking every match of a subject stays linear), the bytes of
 // the character at a character start (1 past the end), and the characters before offset.
-bool is_character_start(std::string_view text, ByteReading reading, std::size_t offset,
-                        std::size_t known);
-std::size_t character_length_at(std::string_view text, ByteReading reading, std::size_t offset);
+// Inline: they run for every end of every match and group.
+inline bool is_character_start(std::string_view text, ByteReading reading, std::size_t offset,
+                               std::size_t known) {
+    if (offset >= text.size()) {
+        return true;
+    }
+    if (reading == ByteReading::masked) {
+        return text[offset] != kMaskedTrailByte;
+    }
+    // Every trail byte is 0x80 or more here, so a run of such bytes after an ASCII byte, or after
+    // a known character start, is whole characters from its start.
+    std::size_t run = 0;
+    while (offset - run > known && static_cast<unsigned char>(text[offset - run - 1]) >= 0x80) {
+        ++run;
+    }
+    return run % 2 == 0;
+}
+
+inline std::size_t character_length_at(std::string_view text, ByteReading reading,
+                                       std::size_t offset) {
+    if (offset + 1 >= text.size()) {
+        return 1;
+    }
+    if (reading == ByteReading::masked) {
+        return text[offset + 1] == kMaskedTrailByte ? 2 : 1;
+    }
+    return static_cast<unsigned char>(text[offset]) >= 0x80 ? 2 : 1;
+}
+
 std::size_t characters_before(std::string_view text, ByteReading reading, std::size_t offset);
 
 }  // namespace quvolo
