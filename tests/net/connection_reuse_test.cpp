@@ -82,5 +82,44 @@ TEST(FetchDeadline, ABodyTricklingInEndsAtTheDeadlineWithWhatArrived) {
     EXPECT_EQ(page, std::string(page.size(), 'x'));
 }
 
+// Whether the server has read that many requests within a few seconds.
+bool server_has_read(const SerialServer& server, int requests) {
+    const auto give_up = std::chrono::steady_clock::now() + 5s;
+    while (server.requests() < requests && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(1ms);
+    }
+    return server.requests() >= requests;
+}
+
+TEST(StartedFetch, OnAKeptConnectionTheRequestIsOutBeforeTheAnswerIsTaken) {
+    SerialServer server(ok_reply, Manner::keep_open);
+    const auto pool = ConnectionPool::create();
+    ASSERT_EQ(fetch_page(server.url("/first"), {}, pooled(pool)), "ok");
+    StartedFetch started(server.url("/second"), {}, pooled(pool));
+    EXPECT_TRUE(server_has_read(server, 2));
+    EXPECT_EQ(started.page(), "ok");
+    EXPECT_EQ(server.connections(), 1);
+}
+
+TEST(StartedFetch, AStopBeforeTheAnswerIsTakenGivesNothingAtOnce) {
+    SerialServer silent(ok_reply, Manner::never_answer);
+    std::stop_source stop;
+    StartedFetch started(silent.url("/"), {}, stoppable(stop.get_token()));
+    stop.request_stop();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(started.page(), "");
+    EXPECT_LT(elapsed_since(start), 5s);
+}
+
+TEST(StartedFetch, DroppedUntakenItIsAbandonedAndThePoolStillServes) {
+    const auto pool = ConnectionPool::create();
+    SerialServer silent(ok_reply, Manner::never_answer);
+    const auto start = std::chrono::steady_clock::now();
+    { StartedFetch dropped(silent.url("/"), {}, pooled(pool)); }
+    EXPECT_LT(elapsed_since(start), 5s);
+    SerialServer server(ok_reply, Manner::keep_open);
+    EXPECT_EQ(fetch_page(server.url("/"), {}, pooled(pool)), "ok");
+}
+
 }  // namespace
 }  // namespace quvolo
