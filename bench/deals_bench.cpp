@@ -2,6 +2,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <random>
@@ -110,16 +111,60 @@ void read_the_crawls_addresses(benchmark::State& state, Read read) {
     state.counters["pages"] = static_cast<double>(addresses.size());
 }
 
-// Its baseline: the very same requests in a row on one reused libcurl handle, bodies dropped.
+// The very same requests in a row on one reused libcurl handle, bodies dropped: the crawl's
+// baseline.
+class RawRequests {
+  public:
+    RawRequests() { curl_easy_setopt(easy_.get(), CURLOPT_WRITEFUNCTION, discard_body); }
+    void read(const std::string& address) {
+        curl_easy_setopt(easy_.get(), CURLOPT_URL, address.c_str());
+        curl_easy_perform(easy_.get());
+    }
+
+  private:
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
+};
+
 void raw_requests_of_the_crawl(benchmark::State& state) {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, discard_body);
-    read_the_crawls_addresses(state, [&easy](const std::string& address) {
-        curl_easy_setopt(easy.get(), CURLOPT_URL, address.c_str());
-        curl_easy_perform(easy.get());
-    });
+    RawRequests raw;
+    read_the_crawls_addresses(state, [&raw](const std::string& address) { raw.read(address); });
 }
 BENCHMARK(raw_requests_of_the_crawl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The crawl and its baseline in turns, so that a slow spell of the machine weighs on both
+// alike: their mean times and the ratio of the two.
+void crawl_against_raw_requests(benchmark::State& state) {
+    const HundredPageGame* game = shared_game(state);
+    if (game == nullptr) {
+        return;
+    }
+    CurlWebSource web;
+    const PageReader reader = pages_of(web);
+    const PageStarter start = page_starts_of(web);
+    const std::vector<std::string> addresses = crawl_once(*game, reader).addresses;
+    RawRequests raw;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration crawling{};
+    Clock::duration requesting{};
+    for (auto _ : state) {
+        const auto crawl_start = Clock::now();
+        crawl_once(*game, reader, start);
+        const auto requests_start = Clock::now();
+        for (const std::string& address : addresses) {
+            raw.read(address);
+        }
+        crawling += requests_start - crawl_start;
+        requesting += Clock::now() - requests_start;
+    }
+    const auto mean_ms = [&state](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["crawl_ms"] = mean_ms(crawling);
+    state.counters["raw_ms"] = mean_ms(requesting);
+    state.counters["ratio"] = mean_ms(crawling) / mean_ms(requesting);
+}
+BENCHMARK(crawl_against_raw_requests)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Between the two: the same requests through the program's own web source, bodies kept, so
 // the crawl's cost splits into reading and the rest.
