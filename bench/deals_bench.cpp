@@ -69,21 +69,30 @@ const HundredPageGame* shared_game(benchmark::State& state) {
     return &game;
 }
 
+// The crawl as the program makes it with no pauses: through its own web source, each next
+// page asked for while the crawl cuts and writes the one before.
+class ProgramCrawl {
+  public:
+    CrawlRun run(const HundredPageGame& game) const { return crawl_once(game, reader_, start_); }
+
+  private:
+    CurlWebSource web_;
+    PageReader reader_ = pages_of(web_);
+    PageStarter start_ = page_starts_of(web_);
+};
+
 // The whole crawl of about 100 pages of 80 deals against the demo marketplace, on in-memory
-// controls with no pauses, through the program's own web source: every page read over
-// loopback, each next page asked for while the crawl cuts and writes the one before, then
-// summarized and copied for the day filter.
+// controls: every page read over loopback, cut and written, then summarized and copied for
+// the day filter.
 void crawl_hundred_pages(benchmark::State& state) {
     const HundredPageGame* game = shared_game(state);
     if (game == nullptr) {
         return;
     }
-    CurlWebSource web;
-    const PageReader reader = pages_of(web);
-    const PageStarter start = page_starts_of(web);
+    const ProgramCrawl crawl;
     CrawlRun run;
     for (auto _ : state) {
-        run = crawl_once(*game, reader, start);
+        run = crawl.run(*game);
     }
     state.counters["pages"] = static_cast<double>(run.addresses.size());
     state.counters["rows"] = run.rows;
@@ -138,17 +147,15 @@ void crawl_against_raw_requests(benchmark::State& state) {
     if (game == nullptr) {
         return;
     }
-    CurlWebSource web;
-    const PageReader reader = pages_of(web);
-    const PageStarter start = page_starts_of(web);
-    const std::vector<std::string> addresses = crawl_once(*game, reader).addresses;
+    const ProgramCrawl crawl;
+    const std::vector<std::string> addresses = crawl.run(*game).addresses;
     RawRequests raw;
     using Clock = std::chrono::steady_clock;
     Clock::duration crawling{};
     Clock::duration requesting{};
     for (auto _ : state) {
         const auto crawl_start = Clock::now();
-        crawl_once(*game, reader, start);
+        crawl.run(*game);
         const auto requests_start = Clock::now();
         for (const std::string& address : addresses) {
             raw.read(address);
