@@ -3,7 +3,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -160,14 +159,8 @@ void crawl_deals(const DealCrawlControls& controls, DealCrawlState& state,
     }
     state.failed_pages = failed_pages;
 
-    // Nothing else is left to do: the two value lists are summed and sorted side by side.
-    ValueListFigures prices;
-    ValueListFigures units;
-    {
-        const std::jthread prices_side([&] { prices = sum_and_sort(controls.总合_隐); });
-        units = sum_and_sort(controls.单价_隐);
-    }
-    show_deal_figures(deal_count_text(page) + GBK(" 笔"), prices, units, controls.summary());
+    summarize_deals(deal_count_text(page) + GBK(" 笔"), controls.总合_隐, controls.单价_隐,
+                    controls.summary());
     save_deal_snapshot(controls.snapshot());
     state.finished = true;
     controls.status.show(query_finished_text(failed_pages, budget.spent(), offset));

@@ -39,37 +39,27 @@ std::string running_sum(const ui::ReportList& values) {
     return sum;
 }
 
-ValueListFigures sum_and_sort(ui::ReportList& values) {
-    ValueListFigures figures;
-    figures.sum = running_sum(values);
-    sort_list_view(values, 0, SortType::number);
-    figures.lowest = first_value(values);
-    figures.highest = last_value(values);
-    figures.count = values.row_count();
-    return figures;
-}
-
-void show_deal_figures(std::string_view count_text, const ValueListFigures& prices,
-                       const ValueListFigures& units, const DealSummaryControls& controls) {
+void summarize_deals(std::string_view count_text, ui::ReportList& prices, ui::ReportList& units,
+                     const DealSummaryControls& controls) {
     const DealFigureLabels& figures = controls.figures;
     figures.标签_交易笔数.set_caption(count_text);
-    figures.标签_最低价.set_caption(prices.lowest);
-    figures.标签_最高价.set_caption(prices.highest);
-    figures.标签_交易总金额.set_caption(prices.sum + GBK(" 元"));
-    figures.标签_平均单价.set_caption(average_of_sum(units.sum, units.count));
-    figures.标签_最低单价.set_caption(units.lowest);
-    figures.标签_最高单价.set_caption(units.highest);
+
+    const std::string price_sum = running_sum(prices);
+    sort_list_view(prices, 0, SortType::number);
+    figures.标签_最低价.set_caption(first_value(prices));
+    figures.标签_最高价.set_caption(last_value(prices));
+
+    const std::string unit_sum = running_sum(units);
+    sort_list_view(units, 0, SortType::number);
+    figures.标签_交易总金额.set_caption(price_sum + GBK(" 元"));
+    figures.标签_平均单价.set_caption(average_of_sum(unit_sum, units.row_count()));
+    figures.标签_最低单价.set_caption(first_value(units));
+    figures.标签_最高单价.set_caption(last_value(units));
 
     controls.status.label.set_caption(GBK("查询完毕！"));
     controls.status.status_bar.set_part(
         0, target_names(controls.choices) + "   " + figures.标签_交易笔数.caption() +
-               GBK(" 定单     统计交易额为：  ") + prices.sum + GBK("  元"));
-}
-
-void summarize_deals(std::string_view count_text, ui::ReportList& prices, ui::ReportList& units,
-                     const DealSummaryControls& controls) {
-    const ValueListFigures price_figures = sum_and_sort(prices);
-    show_deal_figures(count_text, price_figures, sum_and_sort(units), controls);
+               GBK(" 定单     统计交易额为：  ") + price_sum + GBK("  元"));
 }
 
 void copy_list_rows(const ui::ReportList& source, ui::ReportList& destination) {

@@ -16,23 +16,9 @@ std::string running_sum(const ui::ReportList& values);
 // The running sum divided by count, rounded to 3 places, as text; empty text for no rows.
 std::string average_of_sum(const std::string& sum, int count);
 
-// What the figures take from one value list: its running sum, then, the list sorted ascending,
-// its first and last value (empty texts for no rows).
-struct ValueListFigures {
-    std::string sum;
-    std::string lowest;
-    std::string highest;
-    int count = 0;
-};
-ValueListFigures sum_and_sort(ui::ReportList& values);
-
-// Writes the seven figures from the count text and the two value lists' figures, shows
-// "查询完毕！" and the target with the count and sum in status part 0. With no unit values the
-// average shows empty text, like the lowest and highest.
-void show_deal_figures(std::string_view count_text, const ValueListFigures& prices,
-                       const ValueListFigures& units, const DealSummaryControls& controls);
-
-// Both: sums and sorts the price list, then the unit-price list, and shows the figures.
+// Writes the seven figures from the count text and the two value lists, sorts both lists
+// ascending, shows "查询完毕！" and the target with the count and sum in status part 0. With no
+// unit values the average shows empty text, like the lowest and highest.
 void summarize_deals(std::string_view count_text, ui::ReportList& prices, ui::ReportList& units,
                      const DealSummaryControls& controls);
 
