@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -88,11 +88,16 @@ Item class_item(std::string_view pattern, std::size_t& at) {
     return wide ? Item::wide : Item::narrow;
 }
 
-// The double-byte codes (lead - 0x81) * 256 + trail that convert to one character and back
-// unchanged; built once, in two conversions of every code.
-const std::bitset<0x8000>& faithful_codes() {
-    static const std::bitset<0x8000> codes = [] {
-        std::bitset<0x8000> faithful;
+// How each pair of bytes lead * 256 + trail reads as a double-byte character: not at all
+// (unless it converts to one character and back unchanged), or faithfully with a trail byte of
+// 0x80 or more, or below. One look-up a character, with no branch on the bytes themselves;
+// built once, in two conversions of every code.
+enum CodeReading : std::uint8_t { kUnreadable = 0, kHighTrail = 1, kLowTrail = 2 };
+using CodeReadings = std::array<std::uint8_t, 0x10000>;
+
+const CodeReadings& code_readings() {
+    static const CodeReadings readings = [] {
+        CodeReadings table{};
         // Every code alone on a line: a newline is never a trail byte, so each line of the
         // conversion belongs to one code.
         std::string all;
@@ -129,15 +134,16 @@ const std::bitset<0x8000>& faithful_codes() {
                 const std::size_t end = back.find('\n', at);
                 const std::string_view line(back.data() + at, end - at);
                 at = end + 1;
-                const int code = (lead - 0x81) * 256 + trail;
-                faithful[code] = single[code] && line.size() == 2 &&
-                                 static_cast<unsigned char>(line[0]) == lead &&
-                                 static_cast<unsigned char>(line[1]) == trail;
+                const bool kept = single[(lead - 0x81) * 256 + trail] && line.size() == 2 &&
+                                  static_cast<unsigned char>(line[0]) == lead &&
+                                  static_cast<unsigned char>(line[1]) == trail;
+                table[lead * 256 + trail] =
+                    kept ? (trail < 0x80 ? kLowTrail : kHighTrail) : kUnreadable;
             }
         }
-        return faithful;
+        return table;
     }();
-    return codes;
+    return readings;
 }
 
 }  // namespace
@@ -193,26 +199,26 @@ bool pattern_suits_byte_matching(std::string_view pattern) {
 }
 
 ByteReading byte_reading_of(std::string_view gbk) {
-    const std::bitset<0x8000>& faithful = faithful_codes();
-    bool letter_trails = false;
+    const CodeReadings& readings = code_readings();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(gbk.data());
+    unsigned seen = 0;  // the readings of the characters met
     std::size_t at = 0;
     while (at < gbk.size()) {
-        const auto byte = static_cast<unsigned char>(gbk[at]);
-        if (byte < 0x80) {
+        if (bytes[at] < 0x80) {
             at = next_non_ascii(gbk, at + 1);
             continue;
         }
-        if (byte == 0x80 || byte == 0xFF || at + 1 == gbk.size()) {
+        if (at + 1 == gbk.size()) {
             return ByteReading::none;
         }
-        const auto trail = static_cast<unsigned char>(gbk[at + 1]);
-        if (!faithful[(byte - 0x81) * 256 + trail]) {
+        const std::uint8_t reading = readings[bytes[at] * 256u + bytes[at + 1]];
+        if (reading == kUnreadable) {
             return ByteReading::none;
         }
-        letter_trails = letter_trails || trail < 0x80;
+        seen |= reading;
         at += 2;
     }
-    return letter_trails ? ByteReading::masked : ByteReading::as_is;
+    return (seen & kLowTrail) != 0 ? ByteReading::masked : ByteReading::as_is;
 }
 
 std::string masked_copy(std::string_view gbk) {

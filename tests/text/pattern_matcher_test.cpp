@@ -349,6 +349,7 @@ TEST(PatternMatcherBytePath, TheCataloguePatternRunsOnBytesAndOtherTextsDoNot) {
         {"id:'(.*?)',name:'(.*?)'", "{id:'3',name:'" + kTrailI + "'}", true},
         {"id:'(.*?)'", "id:'" + std::string("\x81\x7F") + "'", false},  // malformed
         {"id:'(.*?)'", "id:'\xFF'", false},                             // not GBK
+        {"id:'(.*?)'", "id:'\x80'", false},                             // a single byte, not a lead
         {"id:'(.*?)'", "id:'\x81", false},                              // cut after a lead byte
         {GBK("名:'(.*?)'"), GBK("名:'x'"), false},                      // pattern not ASCII
         {"a.b", "a" + kTrailA + "b", false},     // one "." against one character
