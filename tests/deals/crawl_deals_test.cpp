@@ -150,7 +150,7 @@ TEST(CrawlDeals, AStopEndsTheCrawlWithoutASummaryAndReleasesIt) {
     EXPECT_FALSE(rig.state.finished);
 }
 
-// Three pages of the rig's game, as a fixture; the deal list's first column after a crawl.
+// Three pages of the rig's game, as a fixture.
 void add_three_pages(CrawlRig& rig) {
     rig.choose_game("星河", "101");
     rig.pages.add(page_address(1),
@@ -163,14 +163,16 @@ void add_three_pages(CrawlRig& rig) {
 // Which page was asked for ahead, and how many deal rows were written when it was.
 using AskedAhead = std::vector<std::pair<std::string, int>>;
 
-// Crawls the rig's pages with a page starter that records what it is asked, each page read
-// from the fixture when taken; `stop_when_asked` asks for a stop as that page is asked for.
-AskedAhead crawl_asking_ahead(CrawlRig& rig, const std::string& stop_when_asked = {}) {
+// Crawls the rig's pages, pausing through `pacer`, with a page starter that records what it is
+// asked, each page read from the fixture when taken; `stop_when_asked` asks for a stop as that
+// page is asked for.
+AskedAhead crawl_asking_ahead(CrawlRig& rig, ui::Pacer& pacer,
+                              const std::string& stop_when_asked = {}) {
     AskedAhead asked;
     std::stop_source stop;
     const PageReader fixture = rig.pages.reader();
-    DealCrawlEnvironment environment{kHost,     fixture,          rig.desktop,
-                                     rig.pacer, stop.get_token(), [] { return kFinishedAt; }};
+    DealCrawlEnvironment environment{kHost, fixture,          rig.desktop,
+                                     pacer, stop.get_token(), [] { return kFinishedAt; }};
     environment.start_page = [&](const std::string& address, std::stop_token token) {
         asked.emplace_back(address, rig.c.deal.成交信息.row_count());
         if (address == stop_when_asked) {
@@ -191,7 +193,8 @@ TEST(CrawlDeals, WithoutPausesTheNextPageIsAskedForWhileThePageInHandIsWritten) 
     in_turn.run();
     CrawlRig ahead;
     add_three_pages(ahead);
-    EXPECT_EQ(crawl_asking_ahead(ahead), (AskedAhead{{page_address(2), 0}, {page_address(3), 2}}));
+    EXPECT_EQ(crawl_asking_ahead(ahead, ahead.pacer),
+              (AskedAhead{{page_address(2), 0}, {page_address(3), 2}}));
     EXPECT_EQ(ahead.pages.requests(), in_turn.pages.requests());
     EXPECT_EQ(ahead.c.deal.成交信息.rows(), in_turn.c.deal.成交信息.rows());
     EXPECT_EQ(ahead.c.deal.总合_隐.rows(), in_turn.c.deal.总合_隐.rows());
@@ -204,17 +207,7 @@ TEST(CrawlDeals, WithPausesEveryPageIsAskedForInItsTurn) {
     CrawlRig rig;
     add_three_pages(rig);
     ui::ScaledPacer short_pauses(0.001);
-    std::stop_source never;
-    const PageReader fixture = rig.pages.reader();
-    DealCrawlEnvironment environment{kHost, fixture, rig.desktop, short_pauses, never.get_token()};
-    int asked = 0;
-    environment.start_page = [&](const std::string& address, std::stop_token token) {
-        ++asked;
-        return ui::PendingPage([&fixture, address, token] { return fixture(address, token); });
-    };
-    rig.state.claim();
-    crawl_deals(rig.crawl(), rig.state, environment);
-    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(crawl_asking_ahead(rig, short_pauses), AskedAhead{});
     EXPECT_EQ(short_pauses.pauses(), 3);
     EXPECT_EQ(column_texts(rig.c.deal.成交信息, 1),
               (std::vector<std::string>{"C1", "C2", "B1", "A1", "A2"}));
@@ -224,7 +217,7 @@ TEST(CrawlDeals, WithPausesEveryPageIsAskedForInItsTurn) {
 TEST(CrawlDeals, AStopWhileTheNextPageIsOnItsWayKeepsThePageInHand) {
     CrawlRig rig;
     add_three_pages(rig);
-    crawl_asking_ahead(rig, page_address(3));
+    crawl_asking_ahead(rig, rig.pacer, page_address(3));
     EXPECT_EQ(rig.pages.requests(),
               (std::vector<std::string>{page_address(1), page_address(1), page_address(2)}));
     EXPECT_EQ(column_texts(rig.c.deal.成交信息, 1), (std::vector<std::string>{"B1", "A1", "A2"}));
